@@ -18,6 +18,7 @@ endfunction()
 plyfold_precompiled(platform ${PLYFOLD_OPTIMISE_PLATFORM})
 plyfold_precompiled(game ${PLYFOLD_OPTIMISE_GAME})
 plyfold_precompiled(test -O0 <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(precompiled-test PRIVATE GTest::gmock)
 
 # Compiles every .cpp file under `folder` into `target`, with the header and the optimisation of `kind`
 # (platform, game or test). The files of one folder are compiled a few at a time, which is several times quicker than
