@@ -1,0 +1,54 @@
+#include "platform/mesh/Picture.h"
+
+#include "platform/core/Error.h"
+#include "platform/math/Scalar.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+constexpr int PixelBytes = sizeof(Color32);
+
+} // namespace
+
+Picture::Picture(int width, int height, Color32 fill)
+    : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+Picture Picture::ReadPng(const std::filesystem::path& file) {
+    int width = 0, height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(stbi_load(file.c_str(), &width, &height, nullptr, PixelBytes),
+                                                          stbi_image_free);
+    if (!bytes)
+        Fail("{}: cannot be read as a picture ({})", file.string(), stbi_failure_reason());
+
+    Picture picture(width, height);
+    const size_t rowBytes = static_cast<size_t>(width) * PixelBytes;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&picture.at(0, height - 1 - y), bytes.get() + y * rowBytes, rowBytes);
+    return picture;
+}
+
+void Picture::WritePng(const std::filesystem::path& file) const {
+    Require(!pixels.empty(), "{}: an empty picture cannot be written", file.string());
+    std::ofstream stream(file, std::ios::binary);
+    const auto write = [](void* to, void* bytes, int count) {
+        static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), count);
+    };
+    // Files count rows from the top, hence the negative stride.
+    const Color32* topRow = &pixels[pixels.size() - width];
+    const bool encoded = stbi_write_png_to_func(write, &stream, width, height, PixelBytes, topRow, -width * PixelBytes);
+    Require(encoded && stream.flush(), "{}: cannot be written", file.string());
+}
+
+Color Picture::Sample(Vector2 uv) const {
+    const Vector2 place = glm::fract(uv) * Vector2(width, height) - 0.5f;
+    const Vector2 blend = glm::fract(place);
+    const Vector2Int first = Vector2Int(glm::floor(place)) + Vector2Int(width, height);
+    const auto pixel = [&](int dx, int dy) { return at((first.x + dx) % width, (first.y + dy) % height).ToColor(); };
+    return Lerp(Lerp(pixel(0, 0), pixel(1, 0), blend.x), Lerp(pixel(0, 1), pixel(1, 1), blend.x), blend.y);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+
+#include <filesystem>
+#include <vector>
+
+/// Pixels in memory: sRGB with straight alpha, row by row from the bottom left.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<Color32> pixels;
+
+    Picture() = default;
+    Picture(int width, int height, Color32 fill = {});
+
+    /// Throws, naming the file, when it is missing or is no PNG.
+    static Picture ReadPng(const std::filesystem::path& file);
+
+    /// Throws, naming the file, when it cannot be written.
+    void WritePng(const std::filesystem::path& file) const;
+
+    Color32& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    Color32 at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    /// The colour at `uv`, blended from the four nearest pixels. The picture repeats outside 0..1.
+    Color Sample(Vector2 uv) const;
+};
