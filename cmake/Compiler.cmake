@@ -38,7 +38,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings one cache serves every checkout, precompiled headers included.
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 "${CCACHE}")
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
 endif()
 
 # Some libraries ask for this, and a precompiled header is only used by files that agree with it on it.
