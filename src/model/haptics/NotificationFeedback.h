@@ -1,0 +1,4 @@
+#pragma once
+
+/// The haptic pattern that announces an outcome.
+enum class NotificationFeedback { None, Success, Warning, Error };

@@ -1,0 +1,4 @@
+#pragma once
+
+/// A transition of a modal's view.
+enum class ModalState { Show, Hide, Suspend, Resume };
