@@ -1,0 +1,42 @@
+// What a host calls to get a frame on the screen:
+//
+//     Graphics::Compose(canvasQuads);
+//     if (Graphics::Changed() || exposed) {
+//         Graphics::DrawToWindow(windowSize, corner);
+//         swap();
+//     }
+//
+// Only drawing needs a graphics context. A frame that is neither shown nor captured need not be composed.
+#pragma once
+
+#include "platform/render/QuadList.h"
+
+class Graphics {
+public:
+    /// What the last drawing did. Views that had not changed were not drawn, and do not count.
+    struct Statistics {
+        int drawCalls = 0;
+        /// Those of the draw calls that were for the overlay.
+        int overlayDrawCalls = 0;
+        int triangles = 0;
+    };
+
+    /// Makes the frame's draw list, at the size of the `Screen`: what the cameras see now, and `overlay` above it.
+    static void Compose(const QuadList& overlay);
+
+    /// Whether the composed frame would look different from the one drawn last.
+    static bool Changed();
+
+    /// Draws the composed frame into the window whose GLES 3 context is current, with its bottom left at `corner` and a
+    /// backdrop round it. All in pixels. The window needs no depth buffer and no multisampling.
+    static void DrawToWindow(Vector2Int windowSize, Vector2Int corner);
+
+    /// Draws the composed frame into a picture. With no context current it makes one that needs no display, and throws
+    /// when it cannot.
+    static Picture Capture();
+
+    /// Frees all that lives in the graphics context. A host calls this before it destroys its own.
+    static void Release();
+
+    static Statistics statistics();
+};

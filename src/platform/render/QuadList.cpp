@@ -1,0 +1,40 @@
+#include "platform/render/QuadList.h"
+
+Quad Quad::Upright(const Rect& place, const Rect& uv, Color32 color) {
+    return {{{{place.min(), uv.min(), color},
+              {{place.x, place.max().y}, {uv.x, uv.max().y}, color},
+              {place.max(), uv.max(), color},
+              {{place.max().x, place.y}, {uv.max().x, uv.y}, color}}}};
+}
+
+void QuadList::Add(const Quad& quad, const Resource<Texture>& texture) {
+    Add({quad, texture ? Paint::Sprite : Paint::Plain}, &Batch::sprites, texture);
+}
+
+void QuadList::AddGlyph(const Quad& quad, const Resource<Texture>& field, const GlyphStyle& style) {
+    Add({quad, Paint::Glyph, style}, &Batch::glyphs, field);
+}
+
+void QuadList::Clear() {
+    _items.clear();
+    _batches.clear();
+    _clip.reset();
+    _open = false;
+}
+
+void QuadList::Add(const Item& item, Resource<Texture> Batch::*slot, const Resource<Texture>& texture) {
+    if (_clip && _clip->empty())
+        return;
+    const auto fits = [&](const Batch& batch) {
+        return batch.clip == _clip && (!texture || !(batch.*slot) || batch.*slot == texture);
+    };
+    if (!_open || !fits(_batches.back()))
+        _batches.push_back({.clip = _clip, .first = static_cast<uint32_t>(_items.size())});
+    _open = true;
+
+    Batch& batch = _batches.back();
+    if (!(batch.*slot))
+        batch.*slot = texture;
+    ++batch.count;
+    _items.push_back(item);
+}

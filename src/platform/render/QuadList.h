@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/math/Rect.h"
+#include "platform/render/Texture.h"
+
+#include <array>
+#include <span>
+
+/// How a distance-field glyph is inked. The widths are in field values: 0.5 is the field's whole reach.
+/// A soft shadow is the same glyph added earlier, shifted, with some `softness`.
+struct GlyphStyle {
+    /// Moves the edge outwards.
+    float thickness = 0;
+    /// A band of `outlineColor` outside that edge.
+    float outline = 0;
+    /// Blurs the edges, on top of the one pixel that is always smoothed.
+    float softness = 0;
+    Color32 outlineColor;
+
+    bool operator==(const GlyphStyle&) const = default;
+};
+
+/// Four corners in order round the edge, drawn as the triangles 0-1-2 and 0-2-3 and seen from both sides.
+struct Quad {
+    struct Corner {
+        Vector2 position;
+        /// (0, 0) is the bottom left of the texture.
+        Vector2 uv;
+        Color32 color{255, 255, 255, 255};
+
+        bool operator==(const Corner&) const = default;
+    };
+
+    std::array<Corner, 4> corners;
+
+    /// Its corners run bottom left, top left, top right, bottom right.
+    static Quad Upright(const Rect& place, const Rect& uv, Color32 color);
+
+    bool operator==(const Quad&) const = default;
+};
+
+/// Flat things to draw, back to front: in screen pixels, or in the x-y plane of a `QuadRenderer`.
+///
+/// Neighbours share a draw call as long as they need one clip rectangle, one sprite texture and one glyph texture,
+/// however sprites, glyphs and plain quads alternate. A list that is cleared and filled again does not allocate.
+class QuadList {
+public:
+    enum class Paint : uint8_t { Plain, Sprite, Glyph };
+
+    struct Item {
+        Quad quad;
+        Paint paint = Paint::Plain;
+        GlyphStyle style;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    /// The items of one draw call.
+    struct Batch {
+        Resource<Texture> sprites, glyphs;
+        std::optional<Rect> clip;
+        uint32_t first = 0, count = 0;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    /// Adds a piece of `texture` times the corners' colours, or just those colours when it is null.
+    void Add(const Quad& quad, const Resource<Texture>& texture = nullptr);
+    /// Adds a glyph from a texture of the kind `Field`, in the corners' colours.
+    void AddGlyph(const Quad& quad, const Resource<Texture>& field, const GlyphStyle& style = {});
+
+    /// Cuts the quads that are added from now on to a rectangle of screen pixels. It has no effect in the world.
+    void Clip(std::optional<Rect> pixels) { _clip = pixels; }
+    /// Makes the next quad begin a draw call.
+    void EndBatch() { _open = false; }
+    void Clear();
+
+    std::span<const Item> items() const { return _items; }
+    std::span<const Batch> batches() const { return _batches; }
+
+    bool operator==(const QuadList&) const = default;
+
+private:
+    void Add(const Item& item, Resource<Texture> Batch::*slot, const Resource<Texture>& texture);
+
+    std::vector<Item> _items;
+    std::vector<Batch> _batches;
+    std::optional<Rect> _clip;
+    bool _open = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/resources/Resources.h"
+
+class Fields;
+
+/// The quality of drawing: assets/pipelines/<name>.json.
+struct RenderPipelineAsset {
+    /// Samples a pixel, against jagged edges; 1 for none.
+    int32_t antiAliasing = 4;
+    /// The side of the shadow map.
+    int32_t shadowResolution = 1024;
+    /// How far from the camera things cast shadows.
+    float shadowDistance = 50;
+    /// The width of a shadow's edge, in world units.
+    float shadowSoftness = 0.08f;
+
+    static Resource<RenderPipelineAsset> Load(std::string_view name);
+    void Bind(Fields& fields);
+
+    /// The asset in use; null means the defaults.
+    static const Resource<RenderPipelineAsset>& Current();
+    static void Current(Resource<RenderPipelineAsset> asset);
+
+    bool operator==(const RenderPipelineAsset&) const = default;
+};

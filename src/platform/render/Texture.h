@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Lifetime.h"
+#include "platform/mesh/Picture.h"
+#include "platform/resources/Resources.h"
+
+/// Pixels to draw with. A texture needs no graphics context: it is uploaded when it is first drawn.
+class Texture : public Tracked {
+public:
+    enum class Kind {
+        /// Colours that repeat outside 0..1, for models.
+        Tiled,
+        /// Colours whose edge goes on outside 0..1, for sprites and pictures.
+        Clamped,
+        /// A distance field in the alpha part: 0.5 on the outline and more inside.
+        Field,
+        /// Drawn by a camera; see `RenderTexture`.
+        Rendered
+    };
+
+    explicit Texture(Resource<Picture> picture, Kind kind = Kind::Clamped);
+    explicit Texture(Picture picture, Kind kind = Kind::Clamped);
+
+    /// The render texture of that name, or else the `Picture` of that name, tiled when it is one of "Textures/".
+    static Resource<Texture> Load(std::string_view name);
+
+    int width() const { return _size.x; }
+    int height() const { return _size.y; }
+    Kind kind() const { return _kind; }
+
+    /// Null for a render texture.
+    const Picture* picture() const { return _picture.get(); }
+    /// Replaces the pixels, at any size. The next frame that shows the texture is drawn anew.
+    void Update(const Picture& picture);
+    /// Rises with every update.
+    uint32_t version() const { return _version; }
+
+protected:
+    explicit Texture(Vector2Int size);
+
+private:
+    Resource<Picture> _picture;
+    Vector2Int _size;
+    Kind _kind;
+    uint32_t _version = 1;
+};
+
+/// A texture that a camera draws into. It is transparent where nothing was drawn, and keeps its last picture.
+class RenderTexture final : public Texture {
+public:
+    explicit RenderTexture(Vector2Int size) : Texture(size) {}
+};
