@@ -1,0 +1,17 @@
+// Layout settles all widths, from the top of the tree down, and then all heights, since wrapped text needs its width
+// to know its height.
+#pragma once
+
+#include "platform/canvas/RectTransform.h"
+
+namespace Layout {
+
+/// Lays out an element and all below it now, without waiting for the end of the frame.
+void Rebuild(RectTransform& element);
+
+/// The length that a `LayoutElement`, or else a template or code, gave the element along `axis`.
+std::optional<float> GivenLength(const RectTransform& element, int axis);
+/// The given length, or else what its layout group or graphic needs.
+float PreferredLength(const RectTransform& element, int axis);
+
+} // namespace Layout
