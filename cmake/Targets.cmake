@@ -2,6 +2,9 @@
 
 set(PLYFOLD_BATCH_SIZE 8)
 
+# Bakers write below ${PROJECT_BINARY_DIR}/assets and hang on this target; programs and tests depend on it.
+add_custom_target(assets ALL)
+
 # Makes the target `precompiled-<name>`, whose precompiled header other targets share.
 function(plyfold_precompiled name optimisation)
     set(anchor "${PROJECT_BINARY_DIR}/batches/precompiled.cpp")

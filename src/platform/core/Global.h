@@ -21,6 +21,9 @@ T& Global() {
     return *detail::globalInstance<T>;
 }
 
+/// Has the next reset call `action` first, while every `Global` is still there.
+void BeforeProcessReset(void (*action)());
+
 /// Destroys every `Global`, the newest first. A destructor that asks for one that is gone gets a fresh, empty one.
 /// Only the shared test fixture calls this.
 void ResetProcessState();

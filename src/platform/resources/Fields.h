@@ -73,7 +73,8 @@ private:
 #define BIND(...) fields.BindAll(#__VA_ARGS__, __VA_ARGS__)
 
 // Vectors, rectangles and rotations (as Euler angles) are numbers parted by blanks, or a list; one number fills a whole
-// vector. A colour is "#RRGGBB" or "#RRGGBBAA". A curve is a list of "time value inTangent outTangent".
+// vector. A colour is "#RRGGBB", "#RRGGBBAA", or from the palette: "$Ink", or with an alpha "$Ink 0.5". A curve is a
+// list of "time value inTangent outTangent".
 #define DECLARE_VALUE_READER(Type)                                                                                     \
     template <>                                                                                                        \
     struct ValueReader<Type> {                                                                                         \

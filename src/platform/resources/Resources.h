@@ -43,6 +43,9 @@ public:
     /// The names, sorted, of all files of that kind and extension.
     static std::vector<std::string> List(std::string_view kind, std::string_view extension);
 
+    /// All the bytes of a file that `Find` gave.
+    static std::string ReadFile(const std::filesystem::path& file);
+
 private:
     static Resource<void> Load(std::type_index type, std::string_view name, Resource<void> (*load)(std::string_view));
 };

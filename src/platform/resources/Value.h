@@ -28,8 +28,16 @@ public:
     const std::string& text() const;
     /// A list's items. A text counts as the list of its comma-separated pieces.
     std::vector<Value> items() const;
-    /// Fails unless this is a record.
+    /// Fails unless this is a record. The empty text counts as an empty one.
     const std::vector<Member>& members() const;
+
+    bool isText() const { return _kind == Kind::Text; }
+    bool isList() const { return _kind == Kind::List; }
+
+    /// A record's member of that name, or null.
+    const Value* Find(std::string_view name) const;
+    /// Adds a member to a record, or replaces the one of that name.
+    void Set(std::string name, Value value);
 
     const Origin& origin() const { return _origin; }
 

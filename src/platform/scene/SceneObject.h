@@ -13,6 +13,8 @@ enum class Search { Active, All };
 /// frame, so a reference is good for the present callback; anything kept longer is a `Handle`.
 class SceneObject final : public Tracked {
 public:
+    static constexpr int LayerCount = 32;
+
     /// Makes an empty, active object as the last child of `parent`, or as a root of the active scene.
     template <std::derived_from<Transform> Placement = Transform>
     static SceneObject& Create(std::string name, Transform* parent = nullptr) {
@@ -98,11 +100,19 @@ public:
 private:
     friend class Scenes;
     friend class Script;
-    friend class Template;
+    friend class TemplateInstance;
     friend class Transform;
 
     static SceneObject& Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     Script& Attach(std::unique_ptr<Script> script);
+    /// Makes an object that counts as inactive until its first `RefreshActive`.
+    static SceneObject& CreateDormant(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    Script& AttachDormant(std::unique_ptr<Script> script);
+    /// Brings this object and all below it in line with their switches.
+    void RefreshActive();
+    /// Sets `activeInHierarchy` here and below, and lists the scripts of the objects where it changed.
+    void SpreadActive(std::vector<Script*>& changed);
+    void ListScripts(std::vector<Script*>& scripts) const;
     bool IsSearched(Search search) const { return search == Search::All || _activeSelf; }
 
     std::string _name;
@@ -110,5 +120,8 @@ private:
     std::vector<std::unique_ptr<Script>> _scripts;
     int _layer = 0;
     bool _activeSelf = true;
-    bool _activeInHierarchy = true;
+    bool _activeInHierarchy = false;
+    bool _dying = false;
+    /// Of a root: the scene that it dies with, if any.
+    Lifetime _scene;
 };

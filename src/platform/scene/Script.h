@@ -45,10 +45,20 @@ protected:
 private:
     friend class SceneObject;
     friend class Scenes;
+    friend class Transform;
+
+    enum class Stage : uint8_t { Made, Creating, Created, Started, Destroyed };
+
+    void CreateIfDue();
+    /// Runs the callbacks that bring the script in line with its own switch and its object's.
+    void Refresh();
+    void StartIfDue();
+    /// Runs the last callbacks.
+    void Retire();
 
     SceneObject* _object = nullptr;
+    Stage _stage = Stage::Made;
     bool _enabled = true;
-    bool _created = false;
-    bool _started = false;
     bool _running = false;
+    bool _inFrameList = false;
 };

@@ -8,7 +8,8 @@ namespace detail {
 /// The object of the template being instantiated that `reference` names, seen from the script being bound; or null.
 SceneObject* FindBoundObject(std::string_view reference, const Fields& fields);
 
-bool RegisterScript(std::string_view name, std::type_index type, std::unique_ptr<Script> (*make)());
+bool RegisterScript(std::string_view name, std::unique_ptr<Script> (*make)());
+bool RegisterPlacement(std::string_view tag, std::unique_ptr<Transform> (*make)());
 } // namespace detail
 
 /// A handle field is bound to an object of the same template: the one that its value names ("." is the script's own,
@@ -40,5 +41,10 @@ private:
 /// Lets templates use a script under its class name, with "." for "::". Write it once, in the script's source file,
 /// outside any namespace.
 #define REGISTER_SCRIPT(Class)                                                                                         \
-    [[maybe_unused]] static const bool SCRIPT_REGISTRATION_NAME(__COUNTER__) = detail::RegisterScript(                 \
-        #Class, typeid(Class), []() -> std::unique_ptr<Script> { return std::make_unique<Class>(); })
+    [[maybe_unused]] static const bool SCRIPT_REGISTRATION_NAME(__COUNTER__) =                                         \
+        detail::RegisterScript(#Class, []() -> std::unique_ptr<Script> { return std::make_unique<Class>(); })
+
+/// Makes `<Tag>` in templates an object whose transform is a `Class`; the tag's attributes are that class's fields.
+#define REGISTER_PLACEMENT(Tag, Class)                                                                                 \
+    [[maybe_unused]] static const bool SCRIPT_REGISTRATION_NAME(__COUNTER__) =                                         \
+        detail::RegisterPlacement(#Tag, []() -> std::unique_ptr<Transform> { return std::make_unique<Class>(); })

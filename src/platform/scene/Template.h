@@ -4,9 +4,12 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneObject.h"
 
+struct TemplateNode;
+
 /// The description from which a tree of scene objects is made, any number of times.
 class Template {
 public:
+    /// The file may lie in any folder below assets/templates/; `name` need not say which.
     static Resource<Template> Load(std::string_view name);
 
     const std::string& name() const { return _name; }
@@ -25,10 +28,8 @@ public:
     }
 
 private:
-    struct Node;
-
     [[noreturn]] void FailWithout(std::type_index script) const;
 
     std::string _name;
-    std::shared_ptr<const Node> _root;
+    std::shared_ptr<const TemplateNode> _root;
 };

@@ -61,6 +61,9 @@ private:
     friend class SceneObject;
     friend class Scenes;
 
+    /// The list that holds this transform: its parent's children, or the roots.
+    std::vector<Transform*>& siblings() const;
+
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition;
