@@ -72,6 +72,19 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
     return std::move(content).str();
 }
 
+void DataFolder::Write(std::string_view name, std::string_view content) {
+    const auto path = PathOf(name);
+    if (!path)
+        return;
+    const std::string draft = path->string() + ".new";
+    std::error_code error;
+    const bool written = (std::ofstream(draft, std::ios::binary) << content).flush().good();
+    if (written)
+        std::filesystem::rename(draft, *path, error);
+    if (!written || error)
+        Console::LogWarning("Cannot write to {}.", name);
+}
+
 bool DataFolder::AppendLine(std::string_view name, std::string_view line, size_t maxBytes) {
     const auto path = PathOf(name);
     if (!path)
