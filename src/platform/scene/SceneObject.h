@@ -98,6 +98,7 @@ public:
     std::span<const std::unique_ptr<Script>> scripts() const { return _scripts; }
 
 private:
+    friend class SceneManager;
     friend class Scenes;
     friend class Script;
     friend class TemplateInstance;
@@ -122,6 +123,6 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _dying = false;
-    /// Of a root: the scene that it dies with, if any.
+    /// The scene that it dies with, if any. Only a root's counts.
     Lifetime _scene;
 };

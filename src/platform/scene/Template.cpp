@@ -1,6 +1,7 @@
 #include "platform/scene/Template.h"
 
 #include "platform/core/Error.h"
+#include "platform/scene/SceneState.h"
 #include "platform/scene/TemplateInstance.h"
 
 Resource<Template> Template::Load(std::string_view name) {
@@ -14,7 +15,7 @@ Resource<Template> Template::Load(std::string_view name) {
 }
 
 SceneObject& Template::Instantiate(Transform* parent) const {
-    return *TemplateInstance::Make({_root.get(), 1}, parent);
+    return *TemplateInstance::Make({_root.get(), 1}, parent, SceneState::Instance().activeScene);
 }
 
 void Template::FailWithout(std::type_index script) const {

@@ -20,10 +20,13 @@ SceneObject* FindShallowest(std::span<Transform* const> tops, std::string_view p
 
 } // namespace
 
-SceneObject* TemplateInstance::Make(std::span<const TemplateNode> nodes, Transform* parent) {
+SceneObject* TemplateInstance::Make(std::span<const TemplateNode> nodes, Transform* parent, Lifetime scene) {
     TemplateInstance instance;
-    for (const TemplateNode& node : nodes)
-        instance._roots.push_back(&instance.Build(node, parent).transform());
+    for (const TemplateNode& node : nodes) {
+        SceneObject& root = instance.Build(node, parent);
+        root._scene = scene;
+        instance._roots.push_back(&root.transform());
+    }
     try {
         for (size_t i = 0; i < nodes.size(); ++i)
             instance.Bind(nodes[i], instance._roots[i]->gameObject());

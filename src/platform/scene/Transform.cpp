@@ -72,10 +72,12 @@ void Transform::SetParent(Transform* parent, Keep keep) {
 
     const Vector3 oldPosition = position(), oldScale = worldScale();
     const Quaternion oldRotation = rotation();
+    // An object that becomes a root stays in the scene that it was in.
+    for (const Transform* above = _parent; above; above = above->_parent)
+        gameObject()._scene = above->gameObject()._scene;
     std::erase(siblings(), this);
     _parent = parent;
     siblings().push_back(this);
-    gameObject()._scene = SceneState::Instance().activeScene;
     if (keep == Keep::World) {
         position(oldPosition);
         rotation(oldRotation);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Global.h"
+#include "platform/core/Signal.h"
+
+#include <string_view>
+
+/// What the host tells the game about the process, and the little that the game tells the host.
+struct Application {
+    static constexpr std::string_view Name = "Plyfold";
+    static constexpr std::string_view Identifier = "org.plyfold.Plyfold";
+    /// As "1.0.0".
+    static const std::string_view Version;
+
+    /// Raised between frames, with true on a pause and false on a resume. No frames run while paused, and what the
+    /// callbacks store is saved at once.
+    Signal<bool> pauseChanged;
+    /// Raised once, after a last pause report and while all objects are still there.
+    Signal<> quitting;
+    Signal<> lowMemory;
+
+    /// Frames a second in a window; 0 or less means the display's own rate.
+    int targetFrameRate = 0;
+
+    static Application& Instance() { return Global<Application>(); }
+};
