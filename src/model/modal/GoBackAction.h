@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/Lifetime.h"
+
+#include <functional>
+
+/// What the back key does while a screen, popup or overlay is on top. It is found again, for removal, by its owner.
+struct GoBackAction {
+    Lifetime Owner;
+    std::function<void()> Action;
+};
