@@ -125,9 +125,8 @@ public:
 private:
     template <class Record, class Hook>
     static auto Typed(Hook hook) {
-        return [hook](const Entity& entity, const void* record) {
-            hook(E(entity), *static_cast<const Record*>(record));
-        };
+        return
+            [hook](const Entity& entity, const void* record) { hook(E(entity), *static_cast<const Record*>(record)); };
     }
 };
 
