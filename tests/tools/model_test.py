@@ -1,0 +1,67 @@
+"""Tests of the generator in tools/model."""
+
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "model"))
+
+from layout import lay_out
+from reader import read_schema
+from schema import SchemaError
+
+
+def entry(name, *lines):
+    return f"/// Its meaning.\ncomponent {name}\n" + "".join(f"    {line}\n" for line in lines)
+
+
+def contexts_of(text):
+    with tempfile.TemporaryDirectory() as folder:
+        path = Path(folder) / "Test.schema"
+        path.write_text(f"context Game\n{text}")
+        return {context.name: context for context in lay_out(read_schema([path]))}
+
+
+class ModelGeneratorTest(unittest.TestCase):
+    def test_a_mistake_is_reported_with_its_file_and_line(self):
+        for text, line, complaint in [
+            ("component Coin\n", 2, "needs a `///` line"),
+            ("    unique\n", 2, "belongs under a component"),
+            ("context Nowhere\n", 2, "unknown context"),
+            (entry("Coin", "uniqe"), 4, "unknown line"),
+            (entry("Coin", "Value:"), 4, "expected `Name: type`"),
+            (entry("Coin", "Value: int", "Value: int"), 5, "given twice"),
+            (entry("Coin", "events often"), 4, "unknown event"),
+            (entry("Coin", "cleanup destroy Gme=1"), 4, "unknown context"),
+            (entry("Coin", "Value: int", "prefix are"), 3, "only a flag"),
+            (entry("Coin", "Value: int", "index primary Id"), 5, "has no field Id"),
+            (entry("Coin", "Value: int", "index multi Value without Gone"), 5, "no component Gone"),
+            (entry("Coin", "follows Gone"), 3, "no component Gone"),
+            (entry("Coin", "shortcut coin"), 3, "shared pointer"),
+            (entry("Coin") + entry("Coin"), 5, "already defined at .*Test.schema:3"),
+        ]:
+            with self.subTest(text), self.assertRaisesRegex(SchemaError, f"Test.schema:{line}: error: .*{complaint}"):
+                contexts_of(text)
+
+    def test_slots_events_and_cleanups_each_have_their_own_order(self):
+        contexts = contexts_of(
+            entry("Level", "events any-removed self", "cleanup remove")
+            + entry("LevelBounds", "events any", "cleanup remove 2")
+            + entry("Apple", "events self", "follows LevelBounds")
+            + entry("Closed", "contexts App Game", "events self", "priority 1", "cleanup destroy App=9 Game=1"))
+        game = contexts["Game"]
+
+        def names(holders):
+            return " ".join(holder.name for holder in holders)
+
+        self.assertEqual(names(game.slots), "AnyLevelBoundsListener AnyLevelRemovedListener Closed GameClosedListener "
+                                            "LevelBounds Apple AppleListener Level LevelListener")
+        self.assertEqual(names(game.events), "LevelListener AnyLevelRemovedListener AnyLevelBoundsListener "
+                                             "AppleListener GameClosedListener")
+        self.assertEqual(names(game.cleanups), "Closed LevelBounds Level")
+        self.assertEqual(names(contexts["App"].slots), "AppClosedListener Closed")
+
+
+if __name__ == "__main__":
+    unittest.main()
