@@ -7,8 +7,8 @@
 #include "platform/core/Time.h"
 
 #include <AL/alext.h>
-
-#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,12 +21,22 @@ Function AudioExtension(const char* name) {
     return reinterpret_cast<Function>(alcGetProcAddress(nullptr, name));
 }
 
+/// Where there is no sound card, the system's libraries print a page of complaints that no setting turns off.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
+
 } // namespace
 
 void AudioOutput::OpenDevice() {
-    // Unless asked to, OpenAL need not list every back end that it tried.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    Global<AudioOutputState>().device = AudioDevice::Open(alcOpenDevice(nullptr), {});
+    Global<AudioOutputState>().device = AudioDevice::Open(OpenDefaultDeviceQuietly(), {});
     if (!device())
         Console::LogWarning("There is no sound device, so the game runs silently.");
 }
