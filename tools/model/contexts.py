@@ -5,7 +5,8 @@ from cpp import Method, header, indented, lower, new_arguments, new_parameters, 
 
 def unique_methods(context, component):
     name, entity, slot = component.name, f"::{context.entity}", context.slot(component)
-    holder, present, destroy = f"{lower(name)}Entity", f"return Holder({slot});", f"{entity}(RequireHolder({slot})).Destroy();"
+    holder, present = f"{lower(name)}Entity", f"return Holder({slot});"
+    destroy = f"{entity}(RequireHolder({slot})).Destroy();"
     yield Method(entity, holder, "", f"return {entity}(Holder({slot}));")
     if not component.fields:
         flag = component.prefix + name
@@ -59,7 +60,8 @@ class IndexCode:
             matcher += f".NoneOf({matchers}::{self.index.without})"
         key = self.key([f"entity.{lower(self.component.name)}().{field.name}" for field in self.fields])
         key_of = f"[](const ::{self.context.entity}& entity) -> {self.key_type} {{ return {key}; }}"
-        return f'AddEntityIndex("{self.index.name}", std::unique_ptr<ecs::EntityIndex>(new {self.type}(FindGroup({matcher}), {key_of})));'
+        made = f"std::unique_ptr<ecs::EntityIndex>(new {self.type}(FindGroup({matcher}), {key_of}))"
+        return f'AddEntityIndex("{self.index.name}", {made});'
 
 
 def indices(context):
@@ -129,5 +131,8 @@ def extensions_header(contexts):
                 f"{{ return context.{lookup.name}({', '.join(index.arguments())}); }}")
 
     lookups = indented(forward(context, index) for context in contexts for index in indices(context))
-    return header(['"model/Contexts.h"'],
-                  f"/// The lookups of every context's indices in one place.\nstruct ContextsExtensions {{\n{lookups}}};\n")
+    return header(['"model/Contexts.h"'], f"""\
+/// The lookups of every context's indices in one place.
+struct ContextsExtensions {{
+{lookups}}};
+""")

@@ -32,7 +32,10 @@ def listener_methods(event, slot):
 def methods(context):
     for component in context.components:
         slot = context.slot(component)
-        yield from record_methods(component, component.fields, slot) if component.fields else flag_methods(component, slot)
+        if component.fields:
+            yield from record_methods(component, component.fields, slot)
+        else:
+            yield from flag_methods(component, slot)
     for event in context.events:
         yield from record_methods(event, LISTENER_FIELDS, context.slot(event))
         yield from listener_methods(event, context.slot(event))

@@ -108,7 +108,8 @@ class FileReader:
                 self.require(False, f"unknown line `{word}`")
 
     def read_field(self, text):
-        name, type, comment = self.expect(r"([A-Za-z]\w*): *([^/ ][^/]*?) *(?:/// *(.*))?", text, "Name: type").groups("")
+        pattern = r"([A-Za-z]\w*): *([^/ ][^/]*?) *(?:/// *(.*))?"
+        name, type, comment = self.expect(pattern, text, "Name: type").groups("")
         self.require(all(name != other.name for other in self.component.fields), f"the field {name} is given twice")
         self.component.fields.append(Field(name, type, comment))
 
@@ -144,7 +145,7 @@ def check_component(component):
     require(component.prefix == "is" or not component.fields, "has fields, and only a flag takes a prefix")
     if component.shortcut:
         pointers = [field.type.startswith("std::shared_ptr<") for field in component.fields]
-        require(component.unique and pointers == [True], "must be unique and hold one shared pointer to have a shortcut")
+        require(component.unique and pointers == [True], "needs `unique` and one shared pointer for a shortcut")
     kinds = set()
     for index in component.indices:
         for name in index.fields:
