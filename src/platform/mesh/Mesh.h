@@ -4,6 +4,7 @@
 #include "platform/math/Color.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct Vertex {
@@ -32,6 +33,9 @@ struct Mesh {
     /// Together they cover `indices`, in order. Submesh i is drawn with material i.
     std::vector<Submesh> submeshes;
     Bounds bounds;
+
+    /// The baked model "Models/<path>"; see docs/models.md. For `Resources::Load`.
+    static std::shared_ptr<const Mesh> Load(std::string_view name);
 
     /// Works out `bounds`, and makes a last submesh of the indices that none covers yet.
     void Finish();

@@ -4,6 +4,7 @@
 #include "platform/math/Vector.h"
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 /// Pixels in memory: sRGB with straight alpha, row by row from the bottom left.
@@ -13,6 +14,10 @@ struct Picture {
 
     Picture() = default;
     Picture(int width, int height, Color32 fill = {});
+
+    /// The PNG file "Textures/<path>", "Icons/<path>" and so on: the first word, in small letters, is its asset folder.
+    /// For `Resources::Load`.
+    static std::shared_ptr<const Picture> Load(std::string_view name);
 
     /// Throws, naming the file, when it is missing or is no PNG.
     static Picture ReadPng(const std::filesystem::path& file);
