@@ -32,7 +32,9 @@ struct Jaw {
 
     Vector3 Inwards(Vector3 position) const {
         constexpr float Probe = 0.01f;
-        const auto fall = [&](Vector3 axis) { return Distance(position - axis * Probe) - Distance(position + axis * Probe); };
+        const auto fall = [&](Vector3 axis) {
+            return Distance(position - axis * Probe) - Distance(position + axis * Probe);
+        };
         return Normalized(Vector3(fall(Axis::Right), fall(Axis::Up), 0));
     }
 
@@ -56,7 +58,9 @@ Mesh Bite(Mesh mesh, const Jaw& jaw, Vertex inside) {
     mesh.Finish();
     mesh = Cut(mesh, {[&](Vector3 position) { return jaw.Distance(position); },
                       [&](Vector3 position) { return Vector2(position.z * UnrolledHeight, jaw.Arc(position)); },
-                      [&](Vector3 position) { return Vertex{position, jaw.Inwards(position), inside.uv, inside.color}; }});
+                      [&](Vector3 position) {
+                          return Vertex{position, jaw.Inwards(position), inside.uv, inside.color};
+                      }});
     mesh.submeshes.clear();
     mesh.Finish();
     return mesh;

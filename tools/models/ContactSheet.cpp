@@ -21,12 +21,15 @@ Picture TextureCell(const Picture& texture, int pixels) {
     return cell;
 }
 
-void AddModelCells(const std::string& name, const Recipe& recipe, const SheetOptions& options, std::vector<Picture>& cells) {
+void AddModelCells(const std::string& name, const Recipe& recipe, const SheetOptions& options,
+                   std::vector<Picture>& cells) {
     const Model model = Model::Build(recipe);
     const Vector3 size = model.mesh.bounds.size();
-    fmt::print("{}: {} triangles, {:.2f} x {:.2f} x {:.2f}\n", name, model.mesh.triangleCount(), size.x, size.y, size.z);
+    fmt::print("{}: {} triangles, {:.2f} x {:.2f} x {:.2f}\n", name, model.mesh.triangleCount(), size.x, size.y,
+               size.z);
     const auto add = [&](const Mesh& mesh, Vector2 view) {
-        cells.push_back(DrawPortrait(mesh, model.texture ? &*model.texture : nullptr, Pose(recipe, view), options.cellPixels));
+        cells.push_back(
+            DrawPortrait(mesh, model.texture ? &*model.texture : nullptr, Pose(recipe, view), options.cellPixels));
     };
     const Vector2 view = options.view.value_or(IconView(recipe));
     add(model.mesh, view);

@@ -43,6 +43,14 @@ float SoftDistance(const std::vector<Outline>& outlines, Vector2 point) {
     return static_cast<float>(std::sqrt(2 / integral));
 }
 
+bool IsInside(const std::vector<Outline>& outlines, Vector2 point) {
+    int layers = 0;
+    for (const Outline& outline : outlines)
+        if (Contains(outline, point))
+            layers += SignedArea(outline) > 0 ? 1 : -1;
+    return layers > 0;
+}
+
 /// A honeycomb of points, `spacing` apart, that keep clear of the outlines.
 std::vector<Vector2> InnerPoints(const std::vector<Outline>& outlines, float spacing) {
     float reach = 0;
@@ -55,7 +63,7 @@ std::vector<Vector2> InnerPoints(const std::vector<Outline>& outlines, float spa
     for (int row = -count; row <= count; ++row) {
         for (int column = -count; column <= count; ++column) {
             const Vector2 point = pitch * Vector2(column + 0.5f * (row % 2), row);
-            if (SoftDistance(outlines, point) > 0.4f * spacing)
+            if (IsInside(outlines, point) && SoftDistance(outlines, point) > 0.4f * spacing)
                 points.push_back(point);
         }
     }
@@ -98,7 +106,9 @@ private:
     Vertex WallVertex(const Outline& outline, size_t point, Vector2 outwards, int row) const {
         const float side = row > _pieces ? 1 : -1;
         const int piece = row > _pieces ? row - _pieces - 1 : _pieces - row;
-        const Vector2 arc = piece == 0 ? Vector2(1, 0) : piece == _pieces ? Vector2(0, 1) : OnCircle(0.25f * piece / _pieces);
+        const Vector2 arc = piece == 0         ? Vector2(1, 0)
+                            : piece == _pieces ? Vector2(0, 1)
+                                               : OnCircle(0.25f * piece / _pieces);
         const Vector2 place = outline[point] - Mitre(outline, point) * _bevel * (1 - arc.x);
         const Vector2 normal = _pieces ? glm::normalize(arc * Vector2(_bevelDepth, _bevel)) : arc;
         return {{place, side * (_halfDepth - _bevelDepth * (1 - arc.y))}, {outwards * normal.x, side * normal.y}};
@@ -112,7 +122,8 @@ private:
                 columns.emplace_back(i, Normalized(Mitre(outline, i)));
                 continue;
             }
-            for (const Vector2 edge : {outline[i] - outline[(i + count - 1) % count], outline[(i + 1) % count] - outline[i]})
+            for (const Vector2 edge :
+                 {outline[i] - outline[(i + count - 1) % count], outline[(i + 1) % count] - outline[i]})
                 columns.emplace_back(i, Normalized(Vector2(edge.y, -edge.x)));
         }
         AddGrid(mesh, columns.size(), 2 * _pieces + 1, [&](int column, int row) {

@@ -94,7 +94,8 @@ void Refine(Mesh& mesh, const std::function<bool(Vector3, Vector3)>& isTooLong) 
         }
         const auto [middle, isNew] = middles.try_emplace(edge(longest), mesh.vertices.size());
         if (isNew)
-            mesh.vertices.push_back(mesh.vertices[middle->first.first].Towards(mesh.vertices[middle->first.second], 0.5f));
+            mesh.vertices.push_back(
+                mesh.vertices[middle->first.first].Towards(mesh.vertices[middle->first.second], 0.5f));
         const uint32_t end = std::exchange(corner(longest + 1), middle->second);
         mesh.indices.insert(mesh.indices.end(), {middle->second, end, corner(longest + 2)});
     }

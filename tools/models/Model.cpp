@@ -34,7 +34,7 @@ struct Finish {
 
 Mesh BuildSolid(const Step& step) {
     static const std::map<std::string, Mesh (*)(const Step&)> Builders{
-        {"box", BuildBox},     {"sphere", BuildSphere}, {"cylinder", BuildCylinder},  {"torus", BuildTorus},
+        {"box", BuildBox},     {"sphere", BuildSphere}, {"cylinder", BuildCylinder}, {"torus", BuildTorus},
         {"lathe", BuildLathe}, {"tube", BuildTube},     {"extrude", BuildExtrusion}};
     step.Require(Builders.contains(step.verb), "is no solid, group or modifier");
     return Builders.at(step.verb)(step);
@@ -59,7 +59,8 @@ void AddOwnTexture(Model& model, const Step& paint) {
     easel.pixels = paint.Count("pixels", easel.pixels, easel.pixels);
     model.texture = Paint(paint, easel);
     for (int y = 0; y < PlainCornerPixels * easel.pixels / OwnEasel.pixels; ++y)
-        std::fill_n(&model.texture->at(0, y), PlainCornerPixels * easel.pixels / OwnEasel.pixels, Color32::From(Color::White));
+        std::fill_n(&model.texture->at(0, y), PlainCornerPixels * easel.pixels / OwnEasel.pixels,
+                    Color32::From(Color::White));
     for (Vertex& vertex : model.mesh.vertices)
         if (vertex.uv != Model::PlainUv)
             vertex.uv = (vertex.uv - 0.5f) / easel.span + 0.5f;

@@ -88,7 +88,8 @@ void Map(Mesh& mesh, const Step& step) {
 
 void CutAway(Mesh& mesh, const Step& step) {
     mesh.Finish();
-    const std::optional<SlicedHulls> hulls = Slice(mesh, {step.Vector("at"), Normalized(step.Vector("keep", Axis::Up))});
+    const std::optional<SlicedHulls> hulls =
+        Slice(mesh, {step.Vector("at"), Normalized(step.Vector("keep", Axis::Up))});
     step.Require(hulls.has_value(), "misses");
     const Color32 color = Color32::From(step.Colour("color", mesh.vertices[0].color.ToColor()));
     mesh = hulls->upper;
@@ -105,8 +106,8 @@ void FitToSize(Mesh& mesh, const Step& step) {
 
 bool Modify(Mesh& mesh, const Step& step) {
     static const std::map<std::string, void (*)(Mesh&, const Step&)> Modifiers{
-        {"wave", Wave},    {"ruffle", Ruffle},     {"bend", Bend}, {"taper", Taper},
-        {"twist", Twist},  {"rough", Roughen},     {"map", Map},   {"refine", RefineToLength},
+        {"wave", Wave},    {"ruffle", Ruffle},     {"bend", Bend},   {"taper", Taper},
+        {"twist", Twist},  {"rough", Roughen},     {"map", Map},     {"refine", RefineToLength},
         {"flat", Flatten}, {"gradient", Gradient}, {"cut", CutAway}, {"fit", FitToSize}};
     const auto found = Modifiers.find(step.verb);
     if (found == Modifiers.end())

@@ -59,7 +59,8 @@ Outline BlobOutline(const Step& step, int fineness) {
 
 /// A brush stroke with round ends: up its right side, and back down its left.
 Outline LineOutline(const Step& step, int fineness) {
-    const std::vector<Vector3> path = SmoothCurve(step.Points("points", 2), step.Count("smooth", 1, 4) * fineness, false);
+    const std::vector<Vector3> path =
+        SmoothCurve(step.Points("points", 2), step.Count("smooth", 1, 4) * fineness, false);
     const int last = static_cast<int>(path.size()) - 1, endPieces = 4 * fineness;
     Outline outline;
     const auto add = [&](int i, float turnsFromAhead) {
@@ -92,7 +93,10 @@ struct Edging {
 };
 
 constexpr Edging Edgings[] = {
-    {"wobble", 4, [](float place, int count) { return Noise({place, count, 0}, {count, 256, 1}); }},
+    {"wobble", 4,
+     [](float place, int count) {
+         return Noise({place, count, 0}, {count, 256, 1});
+     }},
     {"wavy", 6, [](float place, int) { return 0.5f - 0.5f * OnCircle(place).x; }},
     {"scallop", 6, [](float place, int) { return 1 - std::abs(std::cos(place * Pi)); }},
     {"zigzag", 2, [](float place, int) { return 1 - std::abs(2 * glm::fract(place) - 1); }},
@@ -107,8 +111,10 @@ Outline WithEdging(const Outline& plain, const Edging& edging, const Step& step,
     const size_t stretch = std::max<size_t>(1, even.size() / plain.size());
     Outline outline;
     for (size_t i = 0; i < even.size(); ++i) {
-        const Vector2 along = Normalized(even[(i + stretch) % even.size()] - even[(i + even.size() - stretch) % even.size()]);
-        outline.push_back(even[i] + Vector2(-along.y, along.x) * setting.y * edging.depth(1.0f * i / pointsEach, count));
+        const Vector2 along =
+            Normalized(even[(i + stretch) % even.size()] - even[(i + even.size() - stretch) % even.size()]);
+        outline.push_back(even[i] +
+                          Vector2(-along.y, along.x) * setting.y * edging.depth(1.0f * i / pointsEach, count));
     }
     return outline;
 }

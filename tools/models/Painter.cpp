@@ -68,12 +68,14 @@ Patch DepthsIn(const Outline& outline, float reach) {
                 crossings[y - depths.corner.y].push_back(a.x + edge.x * (y - a.y) / edge.y);
             for (int x = from.x; x <= to.x; ++x) {
                 const Vector2 offset = Vector2(x, y) - a;
-                depths.at(x, y) = std::min(depths.at(x, y), glm::length(offset - edge * Clamp01(glm::dot(offset, gauge))));
+                depths.at(x, y) =
+                    std::min(depths.at(x, y), glm::length(offset - edge * Clamp01(glm::dot(offset, gauge))));
             }
         }
     }
     depths.ForEach([&](Vector2Int pixel, float& depth) {
-        const auto passed = std::ranges::count_if(crossings[pixel.y - depths.corner.y], [&](float x) { return x < pixel.x; });
+        const auto passed =
+            std::ranges::count_if(crossings[pixel.y - depths.corner.y], [&](float x) { return x < pixel.x; });
         depth = passed % 2 ? depth : -depth;
     });
     return depths;
@@ -134,7 +136,8 @@ public:
     explicit Painter(const Easel& easel) : _easel(easel), _colors(easel.pixels * easel.pixels, Color::Clear) {}
 
     Picture Run(const Step& block) {
-        const Matrix4 toPixels = glm::translate(Vector3(_easel.pixels / 2.0f - 0.5f)) * glm::scale(Vector3(pixelsAUnit()));
+        const Matrix4 toPixels =
+            glm::translate(Vector3(_easel.pixels / 2.0f - 0.5f)) * glm::scale(Vector3(pixelsAUnit()));
         PaintAll(block, toPixels, {}, nullptr);
         Picture picture(_easel.pixels, _easel.pixels);
         std::ranges::transform(_colors, picture.pixels.begin(), [](Color c) {
@@ -153,7 +156,8 @@ private:
             if (step.verb == "group") {
                 PaintAll(step, placed, brush.With(step), stencil);
             } else if (IsOutline(step)) {
-                const Patch shape = PaintShape(Placed(BuildOutline(step, PaintFineness), placed), brush.With(step), stencil);
+                const Patch shape =
+                    PaintShape(Placed(BuildOutline(step, PaintFineness), placed), brush.With(step), stencil);
                 PaintAll(step, placed, {}, &shape);
             } else {
                 PaintPattern(PatternOf(step), glm::inverse(placed), step.Colour("color"), stencil);

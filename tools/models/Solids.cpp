@@ -100,7 +100,8 @@ Mesh BuildSphere(const Step& step) {
 
 Mesh BuildCylinder(const Step& step) {
     const Vector3 size = glm::abs(step.Size("size"));
-    const Outline corners{{0, -size.y / 2}, {size.x / 2, -size.y / 2}, {step.Number("top", 1) * size.x / 2, size.y / 2}, {0, size.y / 2}};
+    const Outline corners{
+        {0, -size.y / 2}, {size.x / 2, -size.y / 2}, {step.Number("top", 1) * size.x / 2, size.y / 2}, {0, size.y / 2}};
     const float round = step.Number("round", 0);
     const int pieces = step.Count("smooth", 2, 3);
     Outline points;
@@ -156,7 +157,8 @@ Mesh BuildTube(const Step& step) {
         const Ring& ring = rings[i];
         const Vector2 way = OnCircle(1.0f * side / sides);
         const Vector2 dome = OnCircle(0.25f * beyond / endRings) * Vector2(std::abs(beyond) < endRings, 1);
-        const Vector3 out = (ring.across * way.x + glm::cross(ring.ahead, ring.across) * way.y) * dome.x + ring.ahead * dome.y;
+        const Vector3 out =
+            (ring.across * way.x + glm::cross(ring.ahead, ring.across) * way.y) * dome.x + ring.ahead * dome.y;
         return Vertex{path[i] + out * radius(i), Normalized(out + ring.ahead * (beyond ? 0 : ring.narrowing))};
     });
     return mesh;

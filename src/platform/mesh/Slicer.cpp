@@ -117,7 +117,9 @@ Blade FlatBlade(const Plane& plane) {
     const Vector3 y = glm::cross(outwards, x);
     const auto unroll = [=](Vector3 position) { return Vector2(glm::dot(position, x), glm::dot(position, y)); };
     return {[=](Vector3 position) { return plane.SignedDistance(position); }, unroll,
-            [=](Vector3 position) { return Vertex{position, outwards, unroll(position) + 0.5f}; }};
+            [=](Vector3 position) {
+                return Vertex{position, outwards, unroll(position) + 0.5f};
+            }};
 }
 
 } // namespace
@@ -127,8 +129,8 @@ std::optional<SlicedHulls> Slice(const Mesh& mesh, const Plane& plane, const Mat
                         Normalized(plane.normal * glm::mat3(localToWorld))};
     const Plane downwards{upwards.point, -upwards.normal};
     const auto reaches = [&](const Plane& side) {
-        return std::ranges::any_of(mesh.vertices,
-                                   [&](const Vertex& vertex) { return side.SignedDistance(vertex.position) > OnBlade; });
+        return std::ranges::any_of(
+            mesh.vertices, [&](const Vertex& vertex) { return side.SignedDistance(vertex.position) > OnBlade; });
     };
     if (!reaches(upwards) || !reaches(downwards))
         return std::nullopt;

@@ -42,7 +42,8 @@ float CutArea(const Mesh& hull, Vector3 outwards) {
     float area = 0;
     for (size_t i = hull.submeshes.back().firstIndex; i < hull.indices.size(); i += 3) {
         const auto corner = [&](size_t k) { return hull.vertices[hull.indices[i + k]]; };
-        const Vector3 twice = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        const Vector3 twice =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         EXPECT_GT(glm::dot(twice, outwards), -1e-4f);
         EXPECT_NEAR(glm::dot(corner(0).normal, outwards), 1, 1e-4f);
         area += glm::length(twice) / 2;
@@ -51,8 +52,9 @@ float CutArea(const Mesh& hull, Vector3 outwards) {
 }
 
 /// A plate with three holes, an island in one of them, and a notched piece beside it: an area of 64 - 12 + 1 + 3.
-const std::vector<Outline> Riddled{SquareAt(0, 0, 4), HoleAt(-2, 0, 1),     HoleAt(2, 0, 1),
-                                   HoleAt(0, 2.5f, 1), SquareAt(2, 0, 0.5f), {{5, -1}, {7, -1}, {7, 1}, {6, 0}, {5, 1}}};
+const std::vector<Outline> Riddled{SquareAt(0, 0, 4),    HoleAt(-2, 0, 1),
+                                   HoleAt(2, 0, 1),      HoleAt(0, 2.5f, 1),
+                                   SquareAt(2, 0, 0.5f), {{5, -1}, {7, -1}, {7, 1}, {6, 0}, {5, 1}}};
 
 TEST_F(SlicerTest, HullsAreClosedAndTheirVolumesAddUp) {
     const Mesh mesh = Prism(Riddled);
@@ -101,7 +103,8 @@ TEST_F(SlicerTest, APlaneThatMissesOrOnlyTouchesGivesNothing) {
 }
 
 TEST_F(SlicerTest, TheWorldPlaneIsBroughtIntoTheSpaceOfAStretchedAndTurnedMesh) {
-    const Matrix4 placement = glm::translate(Vector3(10, 0, 0)) * glm::mat4_cast(Euler(90, 0, 0)) * glm::scale(Vector3(4, 2, 1));
+    const Matrix4 placement =
+        glm::translate(Vector3(10, 0, 0)) * glm::mat4_cast(Euler(90, 0, 0)) * glm::scale(Vector3(4, 2, 1));
     const Plane plane{{12, 0, 0}, Normalized(Vector3(1, 0, 1))};
     const SlicedHulls hulls = Slice(Prism({SquareAt(0, 0, 1)}), plane, placement).value();
     // In the mesh's space the plane is 4x + 2y = 2, which takes a corner of 1 by 2 off the square.

@@ -37,7 +37,8 @@ TEST_F(RecipeTest, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
         EXPECT_NEAR(mesh.Volume(), volume, volume * 0.01f);
         for (size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]]; };
-            const Vector3 face = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            const Vector3 face =
+                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
             ASSERT_GE(glm::dot(face, corner(0).normal), 0);
         }
     }
@@ -85,7 +86,7 @@ TEST_F(RecipeTest, ABrokenRecipeNamesItsFileAndLine) {
     for (const auto& [text, message] : cases) {
         const char* recipe = text;
         EXPECT_THAT([&] { Bake(recipe); }, testing::ThrowsMessage<Error>(testing::AllOf(
-                        testing::HasSubstr("Thing.model:2: "), testing::HasSubstr(message))));
+                                               testing::HasSubstr("Thing.model:2: "), testing::HasSubstr(message))));
     }
 }
 
