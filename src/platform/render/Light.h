@@ -7,8 +7,8 @@
 /// camera's rig lights only that rig. Without any, a light over the camera's shoulder stands in, and casts no shadows.
 class Light : public Script {
 public:
-    /// A slightly warm white, which with the default ambient colour shows a sunlit surface in its own colour.
-    static constexpr Color Sunlight{1, 0.97f, 0.9f};
+    /// A slightly warm white. A light's colour is what a white surface that faces it looks like.
+    static constexpr Color Sunlight{1, 0.99f, 0.96f};
 
     Color color() const { return _color; }
     float intensity() const { return _intensity; }

@@ -34,4 +34,6 @@ struct Material {
 
     static Resource<Material> Load(std::string_view name);
     void Bind(Fields& fields);
+
+    bool operator==(const Material&) const = default;
 };

@@ -30,7 +30,8 @@ public:
     void Bind(Fields& fields) override;
 
 private:
-    const Resource<Mesh>& mesh() const;
+    Resource<Mesh> mesh() const;
+    Material MaterialOf(size_t submesh) const;
 
     std::vector<Resource<Material>> _materials;
     MaterialPropertyBlock _block;

@@ -46,7 +46,7 @@ private:
     void Stream(float seconds);
     Particle Spawn(const Matrix4& place);
     float Random(Vector2 range);
-    Vector3 RandomDirection(float spread);
+    Vector3 RandomDirection(Vector2 spread);
 
     std::vector<Particle> _particles;
     std::minstd_rand _random;

@@ -21,6 +21,8 @@ struct RenderSettings {
     /// The settings in force: those of the newest running `SceneRenderSettings`, or else the first scene's.
     static RenderSettings& Active();
 
+    void Bind(Fields& fields);
+
     bool operator==(const RenderSettings&) const = default;
 };
 

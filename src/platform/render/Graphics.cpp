@@ -1,0 +1,66 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/ViewBuilder.h"
+#include "platform/render/gl/GlDevice.h"
+#include "platform/scene/Running.h"
+
+namespace {
+struct GraphicsState {
+    ViewBuilder builder;
+    DrawList composed;
+    std::optional<GlDevice> device;
+};
+
+GlDevice& TheDevice() {
+    std::optional<GlDevice>& device = Global<GraphicsState>().device;
+    return device ? *device : device.emplace();
+}
+
+/// Whether no newer camera draws over this one's picture.
+bool OwnsItsTexture(const Camera& camera) {
+    const auto cameras = Running<Camera>::All();
+    const auto rival = [&](const Camera* other) { return other->targetTexture() == camera.targetTexture(); };
+    return *std::find_if(cameras.rbegin(), cameras.rend(), rival) == &camera;
+}
+} // namespace
+
+void Graphics::Compose(const QuadList& overlay) {
+    auto& [builder, list, device] = Global<GraphicsState>();
+    list.overlay = overlay;
+    list.overlayTextureVersions = SumOfTextureVersions(overlay);
+    builder.Build(Camera::Main().get(), list.screen);
+
+    size_t rigs = 0;
+    for (const Camera* camera : Running<Camera>::All()) {
+        const Texture* target = camera->targetTexture().get();
+        if (!target || !OwnsItsTexture(*camera) ||
+            !(ShowsTexture(overlay, *target) || ShowsTexture(list.screen, *target)))
+            continue;
+        list.rigs.resize(std::max(list.rigs.size(), rigs + 1));
+        builder.Build(camera, list.rigs[rigs++]);
+    }
+    list.rigs.resize(rigs);
+}
+
+bool Graphics::Changed() {
+    const GraphicsState& state = Global<GraphicsState>();
+    return !state.device || state.composed != state.device->drawn();
+}
+
+void Graphics::DrawToWindow(Vector2Int windowSize, Vector2Int corner) {
+    TheDevice().DrawToWindow(Global<GraphicsState>().composed, windowSize, corner);
+}
+
+Picture Graphics::Capture() {
+    return TheDevice().Capture(Global<GraphicsState>().composed);
+}
+
+void Graphics::Release() {
+    Global<GraphicsState>().device.reset();
+}
+
+Graphics::Statistics Graphics::statistics() {
+    const std::optional<GlDevice>& device = Global<GraphicsState>().device;
+    return device ? device->statistics() : Statistics();
+}

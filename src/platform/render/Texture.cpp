@@ -1,0 +1,41 @@
+#include "platform/render/Texture.h"
+
+#include "platform/core/Error.h"
+#include "platform/render/RecordFile.h"
+
+namespace {
+struct RenderTextureRecord {
+    Vector2Int size{256};
+
+    void Bind(Fields& fields) {
+        BIND(size);
+        if (size.x <= 0 || size.y <= 0)
+            fields.record().Fail("a render texture needs a width and a height");
+    }
+};
+} // namespace
+
+Texture::Texture(Resource<Picture> picture, Kind kind)
+    : _picture(std::move(picture)), _size(_picture->width, _picture->height), _kind(kind) {}
+
+Texture::Texture(Picture picture, Kind kind) : Texture(std::make_shared<Picture>(std::move(picture)), kind) {}
+
+Texture::Texture(Vector2Int size) : _size(size), _kind(Kind::Rendered) {
+    Require(size.x > 0 && size.y > 0, "A render texture cannot be {} by {} pixels", size.x, size.y);
+}
+
+Resource<Texture> Texture::Load(std::string_view name) {
+    if (const auto record = LoadRecordFile<RenderTextureRecord>("renders", "Renders/", name))
+        return std::make_shared<RenderTexture>(record->size);
+    const Resource<Picture> picture = Resources::Load<Picture>(name);
+    if (!picture)
+        return nullptr;
+    return std::make_shared<Texture>(picture, name.starts_with("Textures/") ? Kind::Tiled : Kind::Clamped);
+}
+
+void Texture::Update(const Picture& picture) {
+    Require(_kind != Kind::Rendered, "Only a camera draws into a render texture");
+    _picture = std::make_shared<Picture>(picture);
+    _size = {picture.width, picture.height};
+    ++_version;
+}

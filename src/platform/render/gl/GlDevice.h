@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/MeshPainter.h"
+#include "platform/render/gl/QuadPainter.h"
+
+/// Turns draw lists into pixels. Each camera's picture is kept, and drawn again only when its pass has changed, so
+/// an interface that moves over a still scene costs little.
+class GlDevice {
+public:
+    void DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner);
+    Picture Capture(const DrawList& list);
+
+    const DrawList& drawn() const { return _drawn; }
+    Graphics::Statistics statistics() const { return _statistics; }
+
+private:
+    void DrawCameras(const DrawList& list);
+    void DrawPass(const CameraPass& pass, RenderTarget& target);
+    void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw);
+    void Present(const DrawList& list, Vector2Int corner);
+
+    GlContext _context;
+    Graphics::Statistics _statistics;
+    TextureStore _textures;
+    MeshPainter _meshes{_textures, _statistics};
+    QuadPainter _quads{_textures, _statistics};
+    RenderTarget _screen, _capture;
+    DrawList _drawn;
+};

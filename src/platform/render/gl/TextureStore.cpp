@@ -1,0 +1,62 @@
+#include "platform/render/gl/TextureStore.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+/// Any smaller, and the neighbours in an atlas would run into each other.
+constexpr int SmallestSpriteLevel = 2;
+
+Color32 Premultiplied(Color32 pixel) {
+    const auto scale = [&](uint8_t part) { return static_cast<uint8_t>((part * pixel.a + 127) / 255); };
+    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+} // namespace
+
+void TextureStore::Bind(const Texture& texture, int unit) {
+    Copy& copy = CopyOf(texture);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (copy.target.texture() != 0) {
+        glBindTexture(GL_TEXTURE_2D, copy.target.texture());
+        return;
+    }
+    if (copy.name == 0)
+        copy.name = GlObject::NewTexture();
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (std::exchange(copy.version, texture.version()) != texture.version())
+        Upload(texture);
+}
+
+RenderTarget& TextureStore::TargetOf(const Texture& renderTexture) {
+    return CopyOf(renderTexture).target;
+}
+
+void TextureStore::Sweep() {
+    std::erase_if(_copies, [](const auto& entry) { return !entry.second.owner.alive(); });
+}
+
+TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
+    Copy& copy = _copies[&texture];
+    copy.owner = texture;
+    return copy;
+}
+
+void TextureStore::Upload(const Texture& texture) {
+    // A render texture that no camera has drawn yet is one clear pixel.
+    const Picture blank(1, 1);
+    const Picture& picture = texture.picture() ? *texture.picture() : blank;
+    _pixels.resize(picture.pixels.size());
+    std::ranges::transform(picture.pixels, _pixels.begin(), Premultiplied);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 _pixels.data());
+
+    if (texture.kind() == Texture::Kind::Tiled) {
+        SetSampling(GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    } else if (texture.kind() == Texture::Kind::Clamped) {
+        SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestSpriteLevel);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    } else {
+        SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/render/Texture.h"
+#include "platform/render/gl/RenderTarget.h"
+
+#include <unordered_map>
+
+/// The context's copies of the textures, with their colours multiplied by alpha so that edges filter cleanly.
+class TextureStore {
+public:
+    /// Uploads the texture if need be, and binds it to a unit.
+    void Bind(const Texture& texture, int unit);
+    RenderTarget& TargetOf(const Texture& renderTexture);
+
+    /// Drops the copies of textures that are gone. Call it before each drawing, since addresses are used again.
+    void Sweep();
+
+private:
+    struct Copy {
+        Lifetime owner;
+        uint32_t version = 0;
+        GlObject name;
+        RenderTarget target;
+    };
+
+    Copy& CopyOf(const Texture& texture);
+    void Upload(const Texture& texture);
+
+    std::unordered_map<const Texture*, Copy> _copies;
+    std::vector<Color32> _pixels;
+};

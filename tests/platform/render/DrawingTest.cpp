@@ -1,0 +1,150 @@
+#include "platform/render/Light.h"
+#include "platform/render/QuadRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTest.h"
+
+namespace {
+using DrawingTest = RenderTest;
+
+struct GreenSign : QuadRenderer {
+    void Fill(QuadList& quads) override { quads.Add(Quad::Upright({-1, -1, 2, 2}, {}, {0, 255, 0, 255})); }
+};
+} // namespace
+
+TEST_F(DrawingTest, SunlitColoursAreTrueAndShadowsAreSoftAndClean) {
+    constexpr Color32 Linen{0xCF, 0xE8, 0xE2, 255};
+    SceneObject::Create("Sun").Add<Light>().transform().rotation(Euler(0, 25, 0));
+    AddTile({}, {.color = Linen.ToColor(), .gloss = 0}).transform().localScale(Vector3(5));
+    AddTile({-7, 0, -15}, {}); // Behind the camera and beside its view, yet its shadow falls in the middle.
+    camera.orthographicSize(2);
+
+    const Picture picture = Draw();
+    const Color32 shade = picture.at(50, 50);
+    EXPECT_LT(shade.g, Linen.g - 35);
+    EXPECT_GT(shade.b, shade.g) << "shade is cool";
+    int edgePixels = 0;
+    for (int x = 0; x < 100; ++x) {
+        EXPECT_THAT(picture.at(x, 90), LooksLike(Linen));
+        edgePixels += picture.at(50, x).g > shade.g + 3 && picture.at(50, x).g < picture.at(50, 90).g - 3;
+    }
+    EXPECT_GE(edgePixels, 2);
+}
+
+TEST_F(DrawingTest, PropertyBlockChangesOnlyTheFirstMaterial) {
+    MeshRenderer& renderer = AddTile({}, {});
+    renderer.materials({std::make_shared<Material>(Unlit(Red)), std::make_shared<Material>(Unlit(Red))});
+    MaterialPropertyBlock block;
+    block.SetColor("_BaseColor", {1, 1, 0});
+    block.SetTexture("_BaseMap", std::make_shared<Texture>(Picture(1, 1, {0, 255, 255, 255})));
+    renderer.SetPropertyBlock(block);
+
+    const Picture picture = Draw();
+    EXPECT_THAT(picture.at(44, 56), LooksLike(Green));
+    EXPECT_THAT(picture.at(56, 44), LooksLike(Red));
+    EXPECT_ANY_THROW(block.SetColor("_Colour", {}));
+}
+
+TEST_F(DrawingTest, SeeThroughThingsBlendFromTheBackAndHideBehindSolids) {
+    AddTile({0, 0, -2}, {.shading = Shading::Unlit, .color = {1, 0, 0, 0.5f}, .transparent = true});
+    auto& sign = SceneObject::Create("Sign").Add<GreenSign>();
+    AddTile({1.5f, 0, -3}, Unlit(White));
+    const Picture picture = Draw();
+    EXPECT_THAT(picture.at(45, 50), LooksLike(Color32{128, 128, 0}));
+    EXPECT_THAT(picture.at(57, 50), LooksLike(White));
+
+    sign.onTop(true);
+    EXPECT_THAT(Draw().at(57, 50), LooksLike(Green));
+}
+
+TEST_F(DrawingTest, FogFollowsTheNewestScene) {
+    AddTile({}, Unlit(Red));
+    RenderSettings::Active() = {.fog = true, .fogColor = Green.ToColor(), .fogDensity = 0.1f, .fogEndDistance = 40};
+    const std::pair<FogMode, Color32> cases[] = {
+        {FogMode::Linear, {191, 64}}, {FogMode::Exponential, {94, 161}}, {FogMode::ExponentialSquared, {94, 161}}};
+    for (const auto& [mode, color] : cases) {
+        RenderSettings::Active().fogMode = mode;
+        EXPECT_THAT(Draw().at(50, 50), LooksLike(color));
+    }
+
+    SceneObject& clearScene = SceneObject::Create("Air").Add<SceneRenderSettings>().gameObject();
+    EXPECT_THAT(Draw().at(50, 50), LooksLike(Red));
+    clearScene.SetActive(false);
+    EXPECT_TRUE(RenderSettings::Active().fog);
+}
+
+TEST_F(DrawingTest, CullsBatchesAndSmoothsEdges) {
+    const auto triangle = std::make_shared<Mesh>(Mesh{tile->vertices, {0, 1, 2}});
+    triangle->Finish();
+    tile = triangle;
+    AddTile({-3, 0, 0}, Unlit(Red));
+    AddTile({0.025f, 0, 0}, Unlit(Green));
+    AddTile({3, 0, 0}, Unlit(White)).transform().localScale({-1, 1, 1});
+    AddTile({7, 0, 0}, Unlit(Red));
+    AddTile({0, 3, 0}, Unlit(Red)).gameObject().layer(4);
+    camera.cullingMask(~(1u << 4));
+
+    const Picture picture = Draw();
+    EXPECT_EQ(Graphics::statistics().triangles, 3);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2);
+    EXPECT_THAT(picture.at(15, 55), LooksLike(Red));
+    EXPECT_THAT(picture.at(85, 55), LooksLike(White)) << "a mirrored mesh keeps its outside";
+    EXPECT_THAT(picture.at(40, 55).g, testing::AllOf(testing::Gt(50), testing::Lt(220)));
+}
+
+TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
+    const auto texture = std::make_shared<Texture>(Picture(1, 1, Red));
+    MeshRenderer& renderer = AddTile({}, {.shading = Shading::Unlit, .texture = texture});
+    const auto changesAfterAFrame = [&] {
+        RunFrames(1);
+        Graphics::Compose(overlay);
+        return Graphics::Changed();
+    };
+    Draw();
+    EXPECT_FALSE(changesAfterAFrame());
+
+    overlay.Add(Quad::Upright({0, 0, 10, 10}, {}, White));
+    EXPECT_TRUE(changesAfterAFrame());
+    EXPECT_THAT(Draw().at(50, 50), LooksLike(Red));
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+
+    texture->Update(Picture(2, 2, Green));
+    EXPECT_TRUE(changesAfterAFrame());
+    EXPECT_THAT(Draw().at(50, 50), LooksLike(Green));
+
+    renderer.material(std::make_shared<Material>(Material{.shading = Shading::Water}));
+    Draw();
+    EXPECT_TRUE(changesAfterAFrame());
+}
+
+TEST_F(DrawingTest, SpritesGlyphsAndPlainQuadsShareACallUntilClipped) {
+    Picture ramp(100, 1), halves(1, 10, Red);
+    for (int x = 0; x < ramp.width; ++x)
+        ramp.at(x, 0) = Color32::From({1, 1, 1, static_cast<float>(x) / 99});
+    std::fill_n(halves.pixels.begin(), 5, Color32{255, 255, 255, 0});
+    const auto field = std::make_shared<Texture>(ramp, Texture::Kind::Field);
+    overlay.Add(Quad::Upright({0, 0, 20, 20}, {0, 0, 1, 1}, White), std::make_shared<Texture>(halves));
+    overlay.AddGlyph(Quad::Upright({0, 30, 100, 10}, {0, 0, 1, 1}, White), field, {0.1f, 0.2f, 0, Green});
+    overlay.Add(Quad::Upright({0, 50, 20, 10}, {}, {255, 0, 0, 128}));
+    overlay.Clip(Rect{50, 70, 10, 10});
+    overlay.Add(Quad::Upright({0, 0, 100, 100}, {}, Red));
+
+    const Picture picture = Draw();
+    EXPECT_EQ(Graphics::statistics().overlayDrawCalls, 2);
+    const std::pair<Vector2Int, Color32> expected[] = {
+        {{5, 15}, Red},    {{5, 5}, Blue},           {{17, 35}, Blue}, {{23, 35}, Green}, {{37, 35}, Green},
+        {{43, 35}, White}, {{5, 55}, {128, 0, 127}}, {{50, 79}, Red},  {{49, 79}, Blue},  {{50, 80}, Blue}};
+    for (const auto& [at, color] : expected)
+        EXPECT_THAT(picture.at(at.x, at.y), LooksLike(color)) << at.x << ", " << at.y;
+}
+
+TEST_F(DrawingTest, EveryShippedMaterialLoadsAndABrokenOneNamesItsLine) {
+    const std::vector<std::string> names = Resources::List("materials", ".json");
+    EXPECT_FALSE(names.empty());
+    for (const std::string& name : names)
+        EXPECT_TRUE(Resources::Load<Material>("Materials/" + name)) << name;
+
+    WriteFile("materials/Broken.json", "{\n\"shading\": \"Velvet\"\n}");
+    Resources::AddFolder(folder());
+    EXPECT_THAT([] { Resources::Load<Material>("Materials/Broken"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("Broken.json:2")));
+}
