@@ -27,6 +27,11 @@ constexpr int32_t SaturatingMultiply(int32_t a, int32_t b) {
     return Saturate(int64_t{a} * b);
 }
 
+/// The difference in two's complement, for the rules that wrap around.
+constexpr int32_t WrappingSubtract(int32_t a, int32_t b) {
+    return static_cast<int32_t>(int64_t{a} - b);
+}
+
 /// Drops the fraction. Saturates, and gives 0 for not-a-number.
 inline int32_t TruncateToInt(double value) {
     using Limits = std::numeric_limits<int32_t>;
