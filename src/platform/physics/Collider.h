@@ -4,7 +4,8 @@
 
 class btConvexShape;
 
-/// A solid shape on an object. While it runs, the pointer can pick it, and it stops dynamic bodies or acts as a trigger.
+/// A solid shape on an object. While it runs, the pointer can pick it, and it stops dynamic bodies or acts as a
+/// trigger.
 class Collider : public Script, public PickableShape {
 public:
     /// A trigger stops nothing, and tells the `ITriggerHandler`s on its object what touches it.

@@ -29,16 +29,26 @@ float BallHeight(float t) {
 
 float EaseIn(EaseFamily family, float t) {
     switch (family) {
-    case EaseFamily::Sine: return 1 - std::cos(t * Pi / 2);
-    case EaseFamily::Quad: return t * t;
-    case EaseFamily::Cubic: return t * t * t;
-    case EaseFamily::Quart: return t * t * t * t;
-    case EaseFamily::Quint: return t * t * t * t * t;
-    case EaseFamily::Expo: return std::exp2(10 * (t - 1));
-    case EaseFamily::Circ: return 1 - std::sqrt(1 - t * t);
-    case EaseFamily::Elastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / ElasticPeriod);
-    case EaseFamily::Back: return t * t * ((BackOvershoot + 1) * t - BackOvershoot);
-    case EaseFamily::Bounce: return BallHeight(1 - t);
+    case EaseFamily::Sine:
+        return 1 - std::cos(t * Pi / 2);
+    case EaseFamily::Quad:
+        return t * t;
+    case EaseFamily::Cubic:
+        return t * t * t;
+    case EaseFamily::Quart:
+        return t * t * t * t;
+    case EaseFamily::Quint:
+        return t * t * t * t * t;
+    case EaseFamily::Expo:
+        return std::exp2(10 * (t - 1));
+    case EaseFamily::Circ:
+        return 1 - std::sqrt(1 - t * t);
+    case EaseFamily::Elastic:
+        return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / ElasticPeriod);
+    case EaseFamily::Back:
+        return t * t * ((BackOvershoot + 1) * t - BackOvershoot);
+    case EaseFamily::Bounce:
+        return BallHeight(1 - t);
     }
     return t;
 }

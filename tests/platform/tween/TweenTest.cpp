@@ -29,7 +29,7 @@ protected:
 
 TEST_F(TweenTest, EasesHaveTheirKnownShapesAndNoJumps) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::InSine, 0.5f, 0.29289f},   {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuart, 0.25f, 0.03125f},
+        {Ease::InSine, 0.5f, 0.29289f},   {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuart, 0.25f, 0.03125f},
         {Ease::OutBack, 0.58f, 1.1f},     {Ease::OutElastic, 0.15f, 1.35355f}, {Ease::OutBounce, 0.5f, 0.765625f},
         {Ease::InOutCirc, 0.8f, 0.95826f}};
     for (const auto& [ease, t, expected] : cases)
