@@ -13,7 +13,7 @@ public:
 
     /// Whether no running canvas stands above it.
     bool isRoot() const;
-    /// Makes a root canvas cover the screen, as its `CanvasScaler` says. Layout does this in every frame.
+    /// Makes a root canvas that has a `CanvasScaler` cover the screen. Layout does this in every frame.
     void FitToScreen();
 
     std::optional<Hit> Pick(Vector2 screenPoint) const override;

@@ -3,7 +3,7 @@
 #include "platform/math/Vector.h"
 #include "platform/scene/Script.h"
 
-/// Scales the screen canvas beside it so that the reference size just fits. Without one, a canvas unit is a pixel.
+/// Makes the canvas beside it cover the screen, scaled so that the reference size just fits.
 class CanvasScaler final : public Script {
 public:
     Vector2 referenceResolution() const { return _referenceResolution; }

@@ -19,7 +19,7 @@ public:
     /// Gives the element the sprite's own size.
     void SetNativeSize();
 
-    /// `Clockwise` starts at the top, and takes no slices.
+    /// A sliced sprite gets shorter and keeps both its ends; any other is cut. `Clockwise` starts at the top.
     Fill fill = Fill::Right;
     /// Fits the sprite inside the rectangle instead of stretching it.
     bool preserveAspect = false;
@@ -31,6 +31,8 @@ public:
     void Bind(Fields& fields) override;
 
 private:
+    Rect Fitted(const Rect& rect) const;
+
     Resource<Sprite> _sprite;
     float _fillAmount = 1;
 };

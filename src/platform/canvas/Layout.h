@@ -11,7 +11,9 @@ void Rebuild(RectTransform& element);
 
 /// The length that a `LayoutElement`, or else a template or code, gave the element along `axis`.
 std::optional<float> GivenLength(const RectTransform& element, int axis);
-/// The given length, or else what its layout group or graphic needs.
+/// What its layout group or its graphic needs.
+float ContentLength(const RectTransform& element, int axis);
+/// The given length, or else that of the content.
 float PreferredLength(const RectTransform& element, int axis);
 
 } // namespace Layout

@@ -15,6 +15,15 @@ public:
     virtual void Arrange(int axis) = 0;
 
     void Bind(Fields& fields) override;
+
+protected:
+    /// Calls `visit` with each child that takes part.
+    template <class Visit>
+    void ForEachMember(Visit visit) const;
+    /// Where a block of `length` starts along `axis`, from the element's bottom left corner.
+    float AlignedStart(int axis, float length) const;
+    /// The length inside the padding.
+    float Room(int axis) const;
 };
 
 /// A row or a column. Along it, a child gets its preferred length; across it, the length that it was given, or else

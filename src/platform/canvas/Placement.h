@@ -22,7 +22,13 @@ struct Alignment {
     static std::optional<Alignment> Parse(std::string_view name);
 };
 
+/// Written "x y" or, in the world, "x y z".
+struct Offset {
+    Vector3 value;
+};
+
 DECLARE_VALUE_READER(Padding);
+DECLARE_VALUE_READER(Offset);
 DECLARE_VALUE_READER(Alignment);
 
 /// Indices into a `Vector2`, for rules that are the same along both axes.

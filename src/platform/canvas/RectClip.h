@@ -2,6 +2,5 @@
 
 #include "platform/canvas/ElementPart.h"
 
-/// Cuts the elements below this one to its rectangle, for drawing and picking. Turned elements are cut along their own
-/// sides, so keep those clear of the edge.
+/// Cuts this element and those below it to its rectangle, for drawing and picking. On screen canvases only.
 class RectClip final : public ElementPart<RectClip, &RectTransform::Parts::clip> {};

@@ -56,6 +56,8 @@ public:
     Rect rect() const;
     /// The upright rectangle around it in the world: screen pixels on a screen canvas.
     Rect worldRect() const;
+    /// Gives it a fixed size, around its pivot, whatever its anchors were.
+    void FixSize(Vector2 size);
     /// Stretches it over its parent.
     void Stretch();
 
@@ -68,6 +70,14 @@ public:
     void Resize(int axis, float length);
     /// For layout: spans `length` from `start`, which is measured from the parent's bottom left corner.
     void Span(int axis, float start, float length);
+
+    /// Calls `visit` with each child that is an active element.
+    template <class Visit>
+    void ForEachActiveChild(Visit visit) const {
+        for (Transform* child : children())
+            if (RectTransform* element = From(child); element && element->gameObject().activeSelf())
+                visit(*element);
+    }
 
     Parts& parts() { return _parts; }
     const Parts& parts() const { return _parts; }

@@ -4,15 +4,20 @@
 
 class Texture;
 
-/// A picture for an `Image`: assets/sprites/<name>.svg, baked into an atlas, or else the whole texture of that name.
+/// A picture for an `Image`: one that the build has baked into the atlas, or else the whole texture of that name.
 struct Sprite {
+    /// A texture of the atlas. It is read when it is first drawn, so a run that draws nothing never pays for it.
+    struct Page;
+
     std::string name;
-    Resource<Texture> texture;
     Rect uv{0, 0, 1, 1};
     /// In canvas units.
     Vector2 size;
     /// The edges that keep their width when the sprite is stretched.
     Padding border;
+    Resource<Page> page;
 
     static Resource<Sprite> Load(std::string_view name);
+    bool isSliced() const { return border.total() != Vector2(0); }
+    const Resource<Texture>& texture() const;
 };

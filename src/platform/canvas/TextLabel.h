@@ -5,6 +5,8 @@
 #include "platform/text/FontMaterial.h"
 #include "platform/text/TextLayout.h"
 
+struct GlyphStyle;
+
 /// Shows text, on a screen canvas or a world canvas. The text is shaped when it changes, and broken into lines when
 /// the rectangle or a setting does.
 class TextLabel final : public Graphic {
@@ -61,6 +63,7 @@ private:
         Format format;
         Vector2 room;
         float fontSize = 0;
+        bool fits = false;
     };
 
     /// What layout was last told, for a rectangle of that width.
@@ -77,6 +80,7 @@ private:
     Vector2 BlockSize(float fontSize) const;
     template <class Visit>
     void ForEachGlyph(Visit visit) const;
+    void PaintGlyphs(Painter& painter, Vector2 shift, const GlyphStyle& style, std::optional<Color> ink) const;
 
     std::string _text;
     bool _richText = true;

@@ -11,7 +11,7 @@ public:
     std::optional<Hit> Pick(Vector2 screenPoint) const override;
     void ListTargets(std::vector<Target>& targets) const override;
 
-    /// Whether the screen's camera sees its layer.
+    /// Whether it is in front of the screen's camera, on a layer that this sees.
     bool isSeen() const;
     /// The screen rectangle around one in the canvas's own space. Only while `isSeen`.
     Rect ToScreen(const Rect& local) const;

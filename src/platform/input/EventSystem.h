@@ -17,7 +17,6 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    void BeginFrame();
     void Press(Vector2 position);
     void Move(Vector2 position);
     void Release();
@@ -25,9 +24,13 @@ private:
     void Wheel(Vector2 position, Vector2 notches);
     void BeginDrag();
 
+    /// Who gets the rest of the present press; they are found when it begins.
+    struct Gesture {
+        Handle<SceneObject> up, click, exit, drag;
+        bool dragging = false;
+        int64_t lastMoveFrame = 0;
+    };
+
     PointerEvent _event;
-    Handle<SceneObject> _pressed, _clickable, _draggable;
-    bool _held = false;
-    bool _dragging = false;
-    bool _leftPressed = false;
+    Gesture _gesture;
 };

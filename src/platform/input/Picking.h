@@ -49,10 +49,13 @@ protected:
 
 namespace Picking {
 
+/// The whole screen, in pixels; nothing is picked outside it.
+Rect ScreenRect();
+
 /// The topmost object at a screen point, or null.
 SceneObject* Pick(Vector2 screenPoint);
 
-/// An object that answers a press, a click or (for a shape) a drag, and a screen point at which the pointer reaches it.
+/// An object that answers a press or a click, and a screen point at which a tap reaches it.
 struct Control {
     Handle<SceneObject> object;
     Vector2 at;

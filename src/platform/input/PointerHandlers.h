@@ -7,7 +7,7 @@
 /// Points and movements are in screen pixels, from the bottom left.
 struct PointerEvent {
     Vector2 position;
-    /// The movement of this event. At the end of a drag, that of the present frame.
+    /// The movement of this event. At the end of a drag that of its last move, or zero if the pointer has rested since.
     Vector2 delta;
     Vector2 pressPosition;
     /// Notches of the wheel; positive is right and up.
@@ -23,7 +23,6 @@ protected:
     ~IPointerHandler() = default;
 };
 
-/// A press goes to the nearest object with a down or a click handler. That object gets the release and the click too.
 class IPointerDownHandler : public virtual IPointerHandler {
 public:
     virtual void OnPointerDown(const PointerEvent& event) = 0;

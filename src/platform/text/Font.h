@@ -26,22 +26,26 @@ public:
         Rect quad, uv;
     };
 
+    /// The glyph that stands for any character the font lacks.
+    static constexpr uint32_t ReplacementMark = 0;
+
     static Resource<Font> Load(std::string_view name);
     /// The font of a label that names none.
     static Resource<Font> Default();
 
     /// Replaces `glyphs` with those of `characters`, kerned. A character that it lacks gets the replacement mark.
     void Shape(std::span<const char32_t> characters, std::vector<Shaped>& glyphs) const;
-    bool Has(char32_t character) const;
-    const Cell& cell(uint32_t glyph) const { return _cells[glyph]; }
+    const Cell& cell(uint32_t glyph) const { return *_cells[glyph]; }
 
     float capHeight() const { return _capHeight; }
-    const Resource<Texture>& atlas() const { return _atlas; }
+    /// Read on first use, so that a run which draws nothing never pays for it.
+    const Resource<Texture>& atlas() const;
 
 private:
     std::shared_ptr<hb_font_t> _shaper;
     std::shared_ptr<hb_buffer_t> _buffer;
-    std::vector<Cell> _cells;
-    Resource<Texture> _atlas;
+    std::vector<std::optional<Cell>> _cells;
+    std::filesystem::path _atlasFile;
+    mutable Resource<Texture> _atlas;
     float _capHeight = 0;
 };

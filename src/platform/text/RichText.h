@@ -2,6 +2,7 @@
 
 #include "platform/math/Color.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,4 +28,8 @@ struct RichText {
 
     /// Replaces the content, keeping the memory. Without `markup` no tag is read.
     void Read(std::string_view utf8, bool markup);
+
+private:
+    /// Changes `style` as the tag between the angle brackets says. False when it is no tag of ours.
+    bool Apply(std::string_view tag, Style& style, std::vector<Color>& colors);
 };

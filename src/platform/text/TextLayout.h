@@ -25,6 +25,7 @@ public:
     float width() const { return _width; }
     /// Whether `Wrap` had to break inside a word.
     bool splitsWord() const { return _splitsWord; }
+    bool hasMissingGlyphs() const;
 
 private:
     char32_t CharacterOf(size_t glyph) const { return _text.characters[_glyphs[glyph].character]; }

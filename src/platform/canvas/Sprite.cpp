@@ -1,0 +1,63 @@
+#include "platform/canvas/Sprite.h"
+
+#include "platform/core/Error.h"
+#include "platform/math/RectMath.h"
+#include "platform/render/Texture.h"
+
+#include <fstream>
+#include <iomanip>
+#include <map>
+
+struct Sprite::Page {
+    std::filesystem::path file;
+    mutable Resource<Texture> texture;
+};
+
+namespace {
+
+/// The baker's list: a line for each sprite with its name, page, place, size and border.
+struct SpriteAtlas {
+    std::map<std::string, Sprite, std::less<>> sprites;
+
+    static Resource<SpriteAtlas> Load(std::string_view name) {
+        const std::optional<std::filesystem::path> file = Resources::Find("atlas", name, ".list");
+        if (!file)
+            return nullptr;
+        const auto atlas = std::make_shared<SpriteAtlas>();
+        std::map<std::string, Resource<Sprite::Page>> pages;
+        std::ifstream lines(*file);
+        Sprite sprite;
+        Padding& border = sprite.border;
+        for (std::string page; lines >> std::quoted(sprite.name) >> page >> sprite.uv >> sprite.size.x >> sprite.size.y >>
+                               border.left >> border.top >> border.right >> border.bottom;) {
+            if (!pages[page])
+                pages[page] = std::make_shared<Sprite::Page>(file->parent_path() / page);
+            sprite.page = pages[page];
+            atlas->sprites[sprite.name] = sprite;
+        }
+        Require(lines.eof(), "{}: is not a list of sprites", file->string());
+        return atlas;
+    }
+};
+
+} // namespace
+
+Resource<Sprite> Sprite::Load(std::string_view name) {
+    // A sprite keeps its atlas loaded, so that all of them go on sharing its pages.
+    if (const Resource<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("sprites"))
+        if (const auto found = atlas->sprites.find(name); found != atlas->sprites.end())
+            return {std::make_shared<Resource<SpriteAtlas>>(atlas), &found->second};
+
+    const Resource<Texture> whole = Resources::Load<Texture>(name);
+    if (!whole)
+        return nullptr;
+    return std::make_shared<Sprite>(Sprite{.name = std::string(name),
+                                           .size = Vector2(whole->width(), whole->height()),
+                                           .page = std::make_shared<Page>(Page{.texture = whole})});
+}
+
+const Resource<Texture>& Sprite::texture() const {
+    if (!page->texture)
+        page->texture = std::make_shared<Texture>(Picture::ReadPng(page->file));
+    return page->texture;
+}

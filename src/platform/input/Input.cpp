@@ -1,0 +1,118 @@
+#include "platform/input/Input.h"
+
+#include "platform/core/ErrorBoundary.h"
+#include "platform/input/EventSystem.h"
+#include "platform/scene/Running.h"
+
+namespace {
+
+struct InputReport {
+    enum class Kind { Press, Move, Release, Cancel, Wheel, Text, Key, Back };
+
+    Kind kind;
+    Vector2 vector;
+    std::string text;
+    EditKey key{};
+};
+
+struct InputState {
+    std::vector<InputReport> waiting, delivering;
+    Vector2 pointerPosition;
+    bool backPressed = false;
+    Handle<IKeyboardHandler> keyboardFocus;
+};
+
+void Enqueue(InputReport report) {
+    Global<InputState>().waiting.push_back(std::move(report));
+}
+
+} // namespace
+
+void Input::PressPointer(Vector2 position) {
+    Enqueue({InputReport::Kind::Press, position});
+}
+
+void Input::MovePointer(Vector2 position) {
+    // A mouse reports many times a frame, but handlers take a delta for the movement of a whole frame.
+    std::vector<InputReport>& waiting = Global<InputState>().waiting;
+    if (!waiting.empty() && waiting.back().kind == InputReport::Kind::Move)
+        waiting.pop_back();
+    Enqueue({InputReport::Kind::Move, position});
+}
+
+void Input::ReleasePointer() {
+    Enqueue({InputReport::Kind::Release});
+}
+
+void Input::CancelPointer() {
+    Enqueue({InputReport::Kind::Cancel});
+}
+
+void Input::TurnWheel(Vector2 notches) {
+    Enqueue({InputReport::Kind::Wheel, notches});
+}
+
+void Input::TypeText(std::string_view utf8) {
+    Enqueue({.kind = InputReport::Kind::Text, .text = std::string(utf8)});
+}
+
+void Input::PressKey(EditKey key) {
+    Enqueue({.kind = InputReport::Kind::Key, .key = key});
+}
+
+void Input::PressBack() {
+    Enqueue({InputReport::Kind::Back});
+}
+
+void Input::Deliver() {
+    using enum InputReport::Kind;
+    InputState& state = Global<InputState>();
+
+    const auto route = [&](const InputReport& report, EventSystem& events) {
+        if (report.kind == Press)
+            events.Press(report.vector);
+        else if (report.kind == Move)
+            events.Move(report.vector);
+        else if (report.kind == Release)
+            events.Release();
+        else if (report.kind == Cancel)
+            events.Cancel();
+        else if (report.kind == Wheel)
+            events.Wheel(state.pointerPosition, report.vector);
+    };
+
+    state.backPressed = false;
+    state.delivering.clear();
+    std::swap(state.waiting, state.delivering);
+    for (const InputReport& report : state.delivering) {
+        state.backPressed |= report.kind == Back;
+        if (report.kind == Press || report.kind == Move)
+            state.pointerPosition = report.vector;
+        if (report.kind == Press)
+            state.keyboardFocus = nullptr;
+        ErrorBoundary::Run([&] {
+            if (report.kind == Text && state.keyboardFocus)
+                state.keyboardFocus->OnText(report.text);
+            else if (report.kind == Key && state.keyboardFocus)
+                state.keyboardFocus->OnKey(report.key);
+            else if (!Running<EventSystem>::All().empty())
+                route(report, *Running<EventSystem>::All().front());
+        });
+    }
+}
+
+Vector2 Input::pointerPosition() {
+    return Global<InputState>().pointerPosition;
+}
+
+bool Input::backPressed() {
+    return Global<InputState>().backPressed;
+}
+
+Handle<IKeyboardHandler> Input::keyboardFocus() {
+    return Global<InputState>().keyboardFocus;
+}
+
+void Input::keyboardFocus(Handle<IKeyboardHandler> handler) {
+    Global<InputState>().keyboardFocus = handler;
+}
