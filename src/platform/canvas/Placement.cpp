@@ -1,12 +1,13 @@
 #include "platform/canvas/Placement.h"
 
+#include "platform/resources/Pieces.h"
+
 namespace {
 
 int CountWords(const Value& value) {
     int words = 0;
-    char previous = ' ';
-    for (const char letter : value.text())
-        words += std::exchange(previous, letter) == ' ' && letter != ' ';
+    for (std::string_view rest = value.text(); !rest.empty(); ++words)
+        TakePiece(rest, BlankCharacters);
     return words;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/Error.h"
 #include "platform/scene/ScriptFields.h"
 
+REGISTER_PLACEMENT(Element, RectTransform);
+
 namespace {
 
 /// The `anchor` of a template: a place in the parent, or "stretch", which says aloud what leaving out the size does.
