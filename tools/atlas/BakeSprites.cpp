@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
