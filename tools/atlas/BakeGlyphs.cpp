@@ -61,7 +61,8 @@ void Bake(const std::filesystem::path& font, const std::string& stem) {
         const Bitmap& field = fields.emplace_back(RenderField(face, glyph));
         constexpr float Em = GlyphField::PixelsPerEm;
         lines.push_back(fmt::format("{} {} {} {} {}", glyph, face->glyph->bitmap_left / Em,
-                                    (face->glyph->bitmap_top - field.height) / Em, field.width / Em, field.height / Em));
+                                    (face->glyph->bitmap_top - field.height) / Em, field.width / Em,
+                                    field.height / Em));
     }
 
     const std::vector<SheetPlace> places = WriteSheets(fields, PageSide, stem);

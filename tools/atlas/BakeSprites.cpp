@@ -38,7 +38,8 @@ Bitmap DrawSvg(const std::filesystem::path& file) {
     const std::shared_ptr<RsvgHandle> svg(opened, g_object_unref);
     RsvgRectangle viewport{};
     Require(rsvg_handle_get_intrinsic_size_in_pixels(opened, &viewport.width, &viewport.height) &&
-                std::min(viewport.width, viewport.height) >= 1 && std::max(viewport.width, viewport.height) <= PageSide / 2,
+                std::min(viewport.width, viewport.height) >= 1 &&
+                std::max(viewport.width, viewport.height) <= PageSide / 2,
             "{}: the svg element needs a width and a height, from 1 to {}", file.string(), PageSide / 2);
 
     Bitmap bitmap(std::lround(viewport.width), std::lround(viewport.height));
@@ -76,7 +77,8 @@ Border ReadBorder(const std::filesystem::path& file, const Bitmap& bitmap) {
     Border border;
     for (size_t edge = 0; edge < border.size(); ++edge)
         border[edge] = given[edge % given.size()];
-    Require(std::ranges::min(border) >= 0 && border[0] + border[2] <= bitmap.width && border[1] + border[3] <= bitmap.height,
+    Require(std::ranges::min(border) >= 0 && border[0] + border[2] <= bitmap.width &&
+                border[1] + border[3] <= bitmap.height,
             "{}: data-border does not fit the picture", file.string());
     return border;
 }

@@ -27,7 +27,8 @@ struct SheetPlace {
 };
 
 /// Packs bitmaps onto pages of at most `side` pixels square, and writes these as `<stem>.png`, `<stem>-1.png` and so
-/// on. Each starts on a multiple of four and has its edge repeated around it, so it stays clean when it is halved twice.
+/// on. Each starts on a multiple of four and has its edge repeated around it, so it stays clean when it is halved
+/// twice.
 std::vector<SheetPlace> WriteSheets(std::span<const Bitmap> bitmaps, int side, const std::filesystem::path& stem);
 
 /// Throws, naming the file, when it cannot be written.

@@ -32,8 +32,9 @@ Vector2 DialPoint(float turns) {
 void PaintDial(Painter& painter, const Rect& place, const Sprite& sprite, float amount, Color color) {
     constexpr float Octant = 0.125f;
     for (float from = 0; from < amount; from += Octant)
-        painter.AddTriangle(place, sprite.uv, {Vector2(0.5f), DialPoint(from), DialPoint(std::min(from + Octant, amount))},
-                            color, sprite.texture());
+        painter.AddTriangle(place, sprite.uv,
+                            {Vector2(0.5f), DialPoint(from), DialPoint(std::min(from + Octant, amount))}, color,
+                            sprite.texture());
 }
 
 /// The four places at which the slices of `rect` meet, along both axes.

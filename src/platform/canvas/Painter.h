@@ -13,7 +13,8 @@ public:
     /// Of that, only the triangle between three points, given as fractions of both rectangles.
     void AddTriangle(const Rect& place, const Rect& uv, const std::array<Vector2, 3>& fractions, Color color,
                      const Resource<Texture>& texture);
-    void AddGlyph(const Rect& place, const Rect& uv, Color color, const Resource<Texture>& field, const GlyphStyle& style);
+    void AddGlyph(const Rect& place, const Rect& uv, Color color, const Resource<Texture>& field,
+                  const GlyphStyle& style);
 
 private:
     bool Shows(const Rect& place) const;

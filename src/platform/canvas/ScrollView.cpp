@@ -36,7 +36,8 @@ Rect ScrollView::Travel() const {
     const Rect bounds = FlatTransform(content->localToParent()).Bounds(content->rect());
     const Vector2 spare = viewport.size() - bounds.size();
     // Content that fits rests where its pivot says.
-    const Vector2 highest = content->anchoredPosition() + viewport.min() - bounds.min() + glm::max(spare, 0.0f) * content->pivot();
+    const Vector2 highest =
+        content->anchoredPosition() + viewport.min() - bounds.min() + glm::max(spare, 0.0f) * content->pivot();
     return Rect::MinMax(highest + glm::min(spare, 0.0f), highest);
 }
 
@@ -73,7 +74,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
         return;
     const Vector2 pulled = _grabPosition + (InViewSpace(event.position) - _grabPoint) * MovableAxes();
     const Vector2 beyond = Overshoot(pulled);
-    const Vector2 followed = beyond * Give / (1.0f + glm::abs(beyond) * Give / glm::max(ViewportOf(*content).size(), 1.0f));
+    const Vector2 followed =
+        beyond * Give / (1.0f + glm::abs(beyond) * Give / glm::max(ViewportOf(*content).size(), 1.0f));
     content->anchoredPosition(pulled - beyond + followed);
 }
 

@@ -28,8 +28,8 @@ struct SpriteAtlas {
         std::ifstream lines(*file);
         Sprite sprite;
         Padding& border = sprite.border;
-        for (std::string page; lines >> std::quoted(sprite.name) >> page >> sprite.uv >> sprite.size.x >> sprite.size.y >>
-                               border.left >> border.top >> border.right >> border.bottom;) {
+        for (std::string page; lines >> std::quoted(sprite.name) >> page >> sprite.uv >> sprite.size.x >>
+                               sprite.size.y >> border.left >> border.top >> border.right >> border.bottom;) {
             if (!pages[page])
                 pages[page] = std::make_shared<Sprite::Page>(file->parent_path() / page);
             sprite.page = pages[page];

@@ -174,7 +174,8 @@ void TextLabel::Paint(Painter& painter, const Rect&) const {
     const FontMaterial material = _fontMaterial ? *_fontMaterial : FontMaterial();
     const float outerEdge = material.thickening + material.outline;
     if (material.shadowColor.a > 0)
-        PaintGlyphs(painter, material.shadowOffset, StyleInEms(outerEdge, material.shadowSoftness), material.shadowColor);
+        PaintGlyphs(painter, material.shadowOffset, StyleInEms(outerEdge, material.shadowSoftness),
+                    material.shadowColor);
     if (material.outline > 0)
         PaintGlyphs(painter, {}, StyleInEms(outerEdge), material.outlineColor);
     PaintGlyphs(painter, {}, StyleInEms(material.thickening), std::nullopt);
@@ -186,9 +187,11 @@ void TextLabel::PaintGlyphs(Painter& painter, Vector2 shift, const GlyphStyle& s
         const std::optional<Color> given = ink ? ink : glyph.style.color;
         const Color shade = given ? *given * Color{1, 1, 1, alpha()} : color();
         const Font::Cell& cell = _shapedWith->cell(glyph.shaped.glyph);
-        painter.AddGlyph(glyph.Scaled(cell.quad, glyph.shaped.offset + shift), cell.uv, shade, _shapedWith->atlas(), style);
+        painter.AddGlyph(glyph.Scaled(cell.quad, glyph.shaped.offset + shift), cell.uv, shade, _shapedWith->atlas(),
+                         style);
         if (glyph.style.underlined && !ink)
-            painter.Add(glyph.Scaled({0, UnderlineBottom, glyph.shaped.advance, UnderlineThickness}, {}), {}, shade, nullptr);
+            painter.Add(glyph.Scaled({0, UnderlineBottom, glyph.shaped.advance, UnderlineThickness}, {}), {}, shade,
+                        nullptr);
     });
 }
 

@@ -14,9 +14,8 @@ namespace {
 template <class Handler>
 void SendEvent(Handle<SceneObject> target, void (Handler::*receive)(const PointerEvent&), PointerEvent event) {
     if (target)
-        Routing::ForEachHandler<Handler>(*target, [&](Handler& handler) {
-            ErrorBoundary::Run([&] { (handler.*receive)(event); });
-        });
+        Routing::ForEachHandler<Handler>(
+            *target, [&](Handler& handler) { ErrorBoundary::Run([&] { (handler.*receive)(event); }); });
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "platform/input/Picking.h"
 
+#include "platform/core/Screen.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/input/Routing.h"
-#include "platform/core/Screen.h"
 #include "platform/math/RectMath.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Running.h"
@@ -12,7 +12,9 @@
 namespace {
 
 SceneObject* PickSurface(Vector2 screenPoint) {
-    const auto rank = [](const PickableSurface::Hit& hit) { return std::tuple(hit.onScreen, hit.order, -hit.distance); };
+    const auto rank = [](const PickableSurface::Hit& hit) {
+        return std::tuple(hit.onScreen, hit.order, -hit.distance);
+    };
     std::optional<PickableSurface::Hit> best;
     for (const PickableSurface* surface : Running<PickableSurface>::All())
         if (const auto hit = surface->Pick(screenPoint); hit && (!best || rank(*hit) >= rank(*best)))
@@ -37,7 +39,8 @@ SceneObject* PickShape(const Camera& camera, Vector2 screenPoint) {
 
 Rect ScreenRectOf(const Bounds& bounds, const Camera& camera) {
     const auto corner = [&](int bits) {
-        return Vector2(camera.WorldToScreenPoint(glm::mix(bounds.min, bounds.max, glm::bvec3(bits & 1, bits & 2, bits & 4))));
+        return Vector2(
+            camera.WorldToScreenPoint(glm::mix(bounds.min, bounds.max, glm::bvec3(bits & 1, bits & 2, bits & 4))));
     };
     return RectAround({corner(0), corner(1), corner(2), corner(3), corner(4), corner(5), corner(6), corner(7)});
 }

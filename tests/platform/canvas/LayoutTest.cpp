@@ -53,7 +53,8 @@ TEST_F(LayoutTest, AColumnSharesItsRoomAndSkipsWhatIsInactiveOrIgnored) {
 }
 
 TEST_F(LayoutTest, AFittedPanelGrowsAndShrinksWithItsWrappedText) {
-    Show(R"(<Element name="Panel" anchor="top" width="440"><VerticalLayoutGroup padding="20"/><ContentFitter height="true"/>
+    Show(
+        R"(<Element name="Panel" anchor="top" width="440"><VerticalLayoutGroup padding="20"/><ContentFitter height="true"/>
               <Element name="Words"><TextLabel fontSize="100" text="bread cheese tomato"/></Element>
             </Element>)");
     EXPECT_EQ(PlaceOf("Panel"), (Rect{320, 1540, 440, 380}));

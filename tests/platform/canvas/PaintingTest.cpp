@@ -11,7 +11,8 @@ protected:
     /// Runs the real baker over one drawing, "Shapes/Tile". Returns whether it took it.
     bool BakeTile(std::string_view attributes) {
         WriteFile("sprites/Shapes/Tile.svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>
-            <rect width="40" height="10" fill="#FF8000" opacity="0.5"/></svg>)", attributes));
+            <rect width="40" height="10" fill="#FF8000" opacity="0.5"/></svg>)",
+                                                         attributes));
         const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         const std::string command = fmt::format("'{0}/bake-sprites' '{1}/atlas/sprites' . '{1}/sprites' 2>/dev/null",
                                                 programs.string(), folder().string());
@@ -41,15 +42,17 @@ TEST_F(PaintingTest, ABakedSpriteIsUprightWithStraightAlpha) {
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->size, Vector2(40, 20));
     EXPECT_EQ(tile->border.low(), Vector2(1, 4));
-    const auto pixelAt = [&](Vector2 at) { return Color32::From(tile->texture()->picture()->Sample(PointIn(tile->uv, at))); };
+    const auto pixelAt = [&](Vector2 at) {
+        return Color32::From(tile->texture()->picture()->Sample(PointIn(tile->uv, at)));
+    };
     EXPECT_EQ(pixelAt({0, 1}), (Color32{255, 128, 0, 128}));
     EXPECT_EQ(pixelAt({0.5f, 0.25f}).a, 0);
     EXPECT_FALSE(Resources::Load<Sprite>("Shapes/Absent"));
 }
 
 TEST_F(PaintingTest, TheBakerRefusesBrokenDrawings) {
-    for (const auto attributes : {"", "<", R"(width="40" height="20" data-border="11")",
-                                  R"(width="40" height="20" data-border="1 2 3")"})
+    for (const auto attributes :
+         {"", "<", R"(width="40" height="20" data-border="11")", R"(width="40" height="20" data-border="1 2 3")"})
         EXPECT_FALSE(BakeTile(attributes)) << attributes;
 }
 
@@ -92,9 +95,11 @@ TEST_F(PaintingTest, ImagesAndTextShareDrawCallsAndWhatIsClippedAwayIsLeftOut) {
     ASSERT_TRUE(BakeTile(R"(width="40" height="20")"));
     std::string rows;
     for (int row = 0; row < 20; ++row)
-        rows += R"(<Element height="100"><Image sprite="Shapes/Tile"/><Element><TextLabel text="A"/></Element></Element>)";
+        rows +=
+            R"(<Element height="100"><Image sprite="Shapes/Tile"/><Element><TextLabel text="A"/></Element></Element>)";
     Show(fmt::format(R"(<Element><Image/><Element height="400"><RectClip/><VerticalLayoutGroup align="top"/>{}</Element>
-                        </Element>)", rows));
+                        </Element>)",
+                     rows));
     const QuadList quads = Painted();
     EXPECT_EQ(quads.items().size(), 1u + 4 * 2);
     ASSERT_EQ(quads.batches().size(), 2u);

@@ -115,7 +115,8 @@ TEST_F(PointerTest, PickingGoesScreenCanvasesThenWorldCanvasesThenShapes) {
         <Object name="Unseen" position="0 0 -1" layer="3"><WallProbe/></Object></Object>)");
     Resources::Load<Template>("World")->Instantiate();
 
-    const std::pair<float, std::string_view> cases[] = {{0, "Front"}, {8, "Inner"}, {30, "Sign"}, {80, "Near"}, {120, "nothing"}};
+    const std::pair<float, std::string_view> cases[] = {
+        {0, "Front"}, {8, "Inner"}, {30, "Sign"}, {80, "Near"}, {120, "nothing"}};
     for (const auto& [offset, name] : cases)
         EXPECT_EQ(PickedName(middle + Vector2(offset, 0)), name);
     ASSERT_EQ(Picking::Controls().size(), 1u);

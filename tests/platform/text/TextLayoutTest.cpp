@@ -61,7 +61,8 @@ TEST_F(TextLayoutTest, MalformedBytesBecomeReplacementMarks) {
 }
 
 TEST_F(TextLayoutTest, ColoursNestAndUnknownTagsAreText) {
-    EXPECT_EQ(Broken("<color=#FF0000>a<color=#000>b</color>c</color></color>d <x> <color=no> 1<2"), "abcd <x> <color=no> 1<2");
+    EXPECT_EQ(Broken("<color=#FF0000>a<color=#000>b</color>c</color></color>d <x> <color=no> 1<2"),
+              "abcd <x> <color=no> 1<2");
     const std::vector<RichText::Style>& styles = layout.text().styles;
     EXPECT_EQ(styles[1].color, Color::Black);
     EXPECT_EQ(styles[2].color, Color::Red);
