@@ -25,13 +25,25 @@ public:
     using btCollisionDispatcher::btCollisionDispatcher;
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        const Collider &first = ColliderOf(*a), &second = ColliderOf(*b);
-        return !first.isTrigger() && !second.isTrigger() && !Carries(*a, second) && !Carries(*b, first) &&
-               Physics::LayersMeet(first.gameObject().layer(), second.gameObject().layer()) &&
-               btCollisionDispatcher::needsCollision(a, b);
+        return btCollisionDispatcher::needsCollision(a, b) && Meet(*a, *b);
+    }
+
+    /// The library goes on solving the contacts it has found, even of a pair that no longer meets.
+    void DropOutdatedContacts() {
+        for (int i = 0; i < getNumManifolds(); ++i) {
+            btPersistentManifold& contacts = *getManifoldByIndexInternal(i);
+            if (!Meet(*contacts.getBody0(), *contacts.getBody1()))
+                contacts.clearManifold();
+        }
     }
 
 private:
+    static bool Meet(const btCollisionObject& a, const btCollisionObject& b) {
+        const Collider &first = ColliderOf(a), &second = ColliderOf(b);
+        return !first.isTrigger() && !second.isTrigger() && !Carries(a, second) && !Carries(b, first) &&
+               Physics::LayersMeet(first.gameObject().layer(), second.gameObject().layer());
+    }
+
     static const Collider& ColliderOf(const btCollisionObject& object) {
         return *static_cast<const Collider*>(object.getUserPointer());
     }
@@ -140,6 +152,7 @@ void Simulation::Advance(float seconds) {
     std::erase_if(_proxies, [](const auto& proxy) { return proxy->IsStale(); });
     for (Collider* collider : Running<Collider>::All())
         Mirror(*collider);
+    _world->filter.DropOutdatedContacts();
     _world->dynamics.setGravity(ToBullet(Physics::gravity()));
     _world->dynamics.stepSimulation(seconds, MostStepsPerFrame, FixedStep);
     for (const auto& proxy : _proxies)
