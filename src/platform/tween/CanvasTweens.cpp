@@ -9,11 +9,13 @@ Tween Tweens::AnchoredMove(Handle<RectTransform> target, Vector2 to, float durat
 }
 
 Tween Tweens::AnchoredMoveX(Handle<RectTransform> target, float to, float duration) {
-    return MemberPart(target, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition, &Vector2::x, to, duration);
+    return MemberPart(target, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition, &Vector2::x, to,
+                      duration);
 }
 
 Tween Tweens::AnchoredMoveY(Handle<RectTransform> target, float to, float duration) {
-    return MemberPart(target, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition, &Vector2::y, to, duration);
+    return MemberPart(target, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition, &Vector2::y, to,
+                      duration);
 }
 
 Tween Tweens::AnchorMin(Handle<RectTransform> target, Vector2 to, float duration) {

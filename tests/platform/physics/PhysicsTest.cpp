@@ -1,7 +1,8 @@
+#include "platform/physics/Physics.h"
+
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshFilter.h"
