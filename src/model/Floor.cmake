@@ -1,1 +1,2 @@
 include(model/Model.cmake)
+include(model/config/Config.cmake)
