@@ -22,5 +22,8 @@ struct Application {
     /// Frames a second in a window; 0 or less means the display's own rate.
     int targetFrameRate = 0;
 
+    /// Whether the run was started with `--debug`.
+    bool debug = false;
+
     static Application& Instance() { return Global<Application>(); }
 };

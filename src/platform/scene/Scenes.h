@@ -30,6 +30,7 @@ public:
 
     /// Starts the new scripts and gives each running one its frame. One that is enabled meanwhile is only started.
     static void RunScripts();
+    static void StartNewScripts();
 
     /// Carries out the destruction asked for so far, and any that its callbacks ask for.
     static void DestroyPending();
@@ -38,7 +39,6 @@ public:
     static void DestroyAll();
 
 private:
-    static void StartNewScripts();
     static void DropStoppedScripts();
     static void DestroyNow(SceneObject& object);
     static void DestroyNow(Script& script);

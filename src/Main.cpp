@@ -1,0 +1,10 @@
+#include "platform/host/Application.h"
+#include "platform/host/WindowHost.h"
+#include "platform/options/CommandLine.h"
+
+int main(int count, char** arguments) {
+    RunOptions options;
+    if (const std::optional<int> exitCode = CommandLine::Read(count, arguments, Application::Version, options))
+        return *exitCode;
+    return PlayInWindow(options);
+}

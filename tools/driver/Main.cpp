@@ -1,0 +1,20 @@
+#include "driver/library/Driver.h"
+#include "platform/core/Console.h"
+#include "platform/core/ErrorBoundary.h"
+#include "platform/host/Application.h"
+#include "platform/options/CommandLine.h"
+
+#include <iostream>
+
+int main(int count, char** arguments) {
+    DriveOptions options;
+    if (const std::optional<int> exitCode = CommandLine::Read(count, arguments, Application::Version, options))
+        return *exitCode;
+    try {
+        Driver(options).Serve(std::cin, std::cout);
+        return ErrorBoundary::count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        Console::LogError("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
