@@ -1,6 +1,5 @@
 #include "platform/host/Frame.h"
 
-#include "platform/audio/AudioOutput.h"
 #include "platform/canvas/Canvases.h"
 #include "platform/core/ErrorBoundary.h"
 #include "platform/core/Time.h"
@@ -21,7 +20,6 @@ namespace {
 constexpr void (*FrameSteps[])() = {
     WebClient::Update,
     Vendors::Update,
-    AudioOutput::Update,
     SceneManager::Update,
     Input::Deliver,
     Scenes::RunScripts,

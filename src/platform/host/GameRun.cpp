@@ -40,11 +40,13 @@ void GameRun::Pause() {
     _paused = true;
     Input::CancelPointer();
     ErrorBoundary::Run([] { Application::Instance().pauseChanged.Invoke(true); });
+    AudioOutput::Pause(true);
     Settings::Flush();
 }
 
 void GameRun::Resume() {
     _paused = false;
+    AudioOutput::Pause(false);
     ErrorBoundary::Run([] { Application::Instance().pauseChanged.Invoke(false); });
 }
 
