@@ -1,5 +1,6 @@
 #include "AllocationCount.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/host/Frame.h"
@@ -29,6 +30,7 @@ void BuildSteadyScene() {
     SceneObject::Create("Camera").Add<Camera>().gameObject().Add<Light>();
     SceneObject& canvas = SceneObject::Create<RectTransform>("Canvas");
     canvas.Add<EventSystem>();
+    canvas.Add<CanvasScaler>();
     canvas.Add<Canvas>();
     for (int i = 0; i < SteadyCardCount; ++i) {
         SceneObject& card = SceneObject::Create<RectTransform>("Card", &canvas.transform());

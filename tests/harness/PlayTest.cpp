@@ -113,7 +113,8 @@ Picture PlayTest::Shot(std::string_view name) {
     const char* kept = std::getenv("PLYFOLD_SHOTS");
     const std::filesystem::path shots = kept ? kept : folder();
     std::filesystem::create_directories(shots);
-    const auto file = shots / fmt::format("{}-{}.png", testing::UnitTest::GetInstance()->current_test_info()->name(), name);
+    const auto file =
+        shots / fmt::format("{}-{}.png", testing::UnitTest::GetInstance()->current_test_info()->name(), name);
     Send("shot {}", file.string());
     return Picture::ReadPng(file);
 }

@@ -58,7 +58,8 @@ protected:
 
     void Wait(double seconds);
     /// Runs frames until `condition` holds.
-    void WaitUntil(const std::function<bool()>& condition, std::string_view what = "the condition", double patience = UsualPatienceSeconds);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what = "the condition",
+                   double patience = UsualPatienceSeconds);
     void WaitForText(std::string_view part);
 
     /// Waits for a control to come within reach and to rest, then taps it. `FindControl` says what a name may be.

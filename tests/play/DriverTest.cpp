@@ -36,7 +36,7 @@ protected:
             <Scene>
               <Object name="Events"><EventSystem/></Object>
               <Element name="Hud">
-                <Canvas/>
+                <Canvas/><CanvasScaler referenceResolution="540 960"/>
                 <Element name="Counter" size="200 100" position="0 300">
                   <Image color="#FF0000"/>
                   <TapCounter/>
@@ -100,8 +100,17 @@ TEST_F(DriverTest, TheClockAndTheSeedAreInjected) {
 }
 
 TEST_F(DriverTest, EveryLineGetsOneAnswerAndABadOneChangesNothing) {
-    const std::vector<std::string> bad{"", "dance", "tap 1", "tap 1 2 3", "tap nan 1", "wait -1", "wait 1e99", "back now",
-                                       "push [", "click \xFF", "shot /dev/null/shot.png"};
+    const std::vector<std::string> bad{"",
+                                       "dance",
+                                       "tap 1",
+                                       "tap 1 2 3",
+                                       "tap nan 1",
+                                       "wait -1",
+                                       "wait 1e99",
+                                       "back now",
+                                       "push [",
+                                       "click \xFF",
+                                       "shot /dev/null/shot.png"};
     std::stringstream input, output;
     input << fmt::format("{}\nstats\r\nquit\nstats\n", fmt::join(bad, "\n"));
 
@@ -120,12 +129,15 @@ TEST_F(DriverTest, FramesThatAreNotDrawnLoadNoGraphicsDriver) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("plyfold-drive");
     const auto exitCode = [&](std::string_view commands, std::string_view arguments) {
         // With no vendor library to load, making a graphics context fails.
-        return WEXITSTATUS(std::system(fmt::format("printf '{}' | __EGL_VENDOR_LIBRARY_FILENAMES=/none '{}' --data '{}' {} >'{}' 2>&1",
-            commands, program, options.data.string(), arguments, (folder() / "out").string()).c_str()));
+        return WEXITSTATUS(
+            std::system(fmt::format("printf '{}' | __EGL_VENDOR_LIBRARY_FILENAMES=/none '{}' --data '{}' {} >'{}' 2>&1",
+                                    commands, program, options.data.string(), arguments, (folder() / "out").string())
+                            .c_str()));
     };
 
     EXPECT_EQ(exitCode(fmt::format("wait 5\nscreen\nshot {}/a.png\n", folder().string()), "--size 360x640"), 0);
-    EXPECT_THAT(Resources::ReadFile(folder() / "out"), testing::ContainsRegex("\"ok\":true.*\"ok\":true.*\"ok\":false"));
+    EXPECT_THAT(Resources::ReadFile(folder() / "out"),
+                testing::ContainsRegex("\"ok\":true.*\"ok\":true.*\"ok\":false"));
     EXPECT_NE(exitCode("", "--size 0x0"), 0);
     EXPECT_NE(exitCode("", "--set Nothing:Price=1"), 0);
 }

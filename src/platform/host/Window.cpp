@@ -36,8 +36,9 @@ SDL_Window* OpenPortraitWindow() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_Window* window = SDL_CreateWindow(std::string(Application::Name).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-        PortraitWidth(height), height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        std::string(Application::Name).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PortraitWidth(height),
+        height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     Require(window, "Cannot open a window with OpenGL ES 3: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(window, PortraitWidth(SmallestHeight), SmallestHeight);
     return window;
@@ -60,7 +61,8 @@ Window::VideoSystem::~VideoSystem() {
 }
 
 Window::Window()
-    : _window(OpenPortraitWindow(), SDL_DestroyWindow), _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    : _window(OpenPortraitWindow(), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     Require(_context != nullptr, "This display does not offer OpenGL ES 3: {}", SDL_GetError());
     SDL_GL_SetSwapInterval(1);
     FitScreen();

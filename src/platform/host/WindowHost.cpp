@@ -105,7 +105,8 @@ private:
         });
         // The swap alone would not keep the pace: it is skipped for an unchanged frame, and vsync may be off.
         const int target = Application::Instance().targetFrameRate;
-        const auto period = FrameClock::duration(std::chrono::seconds(1)) / (target > 0 ? target : _window.refreshRate());
+        const auto period =
+            FrameClock::duration(std::chrono::seconds(1)) / (target > 0 ? target : _window.refreshRate());
         _nextFrame = std::max(_nextFrame + period, FrameClock::now());
         std::this_thread::sleep_until(_nextFrame);
     }

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr std::pair<SDL_Keycode, EditKey> EditKeys[] = {
-    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_LEFT, EditKey::Left},
-    {SDLK_RIGHT, EditKey::Right}, {SDLK_HOME, EditKey::Home}, {SDLK_END, EditKey::End},
-    {SDLK_RETURN, EditKey::Enter}, {SDLK_KP_ENTER, EditKey::Enter},
+    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
+    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
+    {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter},
 };
 
 void ReportKey(const SDL_KeyboardEvent& event) {

@@ -28,23 +28,33 @@ std::optional<int> Parse(CLI::App& program, int count, const char* const* argume
 
 } // namespace
 
-std::optional<int> CommandLine::Read(int count, const char* const* arguments, std::string_view version, RunOptions& options) {
+std::optional<int> CommandLine::Read(int count, const char* const* arguments, std::string_view version,
+                                     RunOptions& options) {
     CLI::App program("Fold the ingredients into a dish.", "plyfold");
     AddRunOptions(program, version, options);
     return Parse(program, count, arguments);
 }
 
-std::optional<int> CommandLine::Read(int count, const char* const* arguments, std::string_view version, DriveOptions& options) {
-    CLI::App program("Plays the game without a window: one command a line (try \"help\"), one JSON answer a line.", "plyfold-drive");
+std::optional<int> CommandLine::Read(int count, const char* const* arguments, std::string_view version,
+                                     DriveOptions& options) {
+    CLI::App program("Plays the game without a window: one command a line (try \"help\"), one JSON answer a line.",
+                     "plyfold-drive");
     AddRunOptions(program, version, options);
     program.get_option("--data")->required();
     std::vector<int> size{options.width, options.height};
-    program.add_option("--size", size, "The screen, in pixels")->type_name("WxH")->delimiter('x')->expected(2)->allow_extra_args(false)->check(CLI::Range(1, LargestSide));
+    program.add_option("--size", size, "The screen, in pixels")
+        ->type_name("WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->allow_extra_args(false)
+        ->check(CLI::Range(1, LargestSide));
     program.add_option("--notch", options.notch, "Unsafe pixels at the top")->check(CLI::Range(0, LargestSide));
     program.add_option("--seed", options.seed, "Feeds every random source")->capture_default_str();
     program.add_option("--clock", options.clock, "The Unix time at the start");
     program.add_option("--assets", options.assets, "A folder to search first")->check(CLI::ExistingDirectory);
-    program.add_option("--set", options.overrides, "Overrides a property of a configuration asset")->type_name("ASSET:Property=JSON")->allow_extra_args(false);
+    program.add_option("--set", options.overrides, "Overrides a property of a configuration asset")
+        ->type_name("ASSET:Property=JSON")
+        ->allow_extra_args(false);
 
     const std::optional<int> exitCode = Parse(program, count, arguments);
     options.width = size.front();

@@ -1,7 +1,9 @@
 #include "platform/host/Frame.h"
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Image.h"
+#include "platform/core/Signal.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
@@ -53,6 +55,7 @@ protected:
     Handle<BusyScript> StartBusyScript(std::string fatalCall) {
         SceneObject& canvas = SceneObject::Create<RectTransform>("Canvas");
         canvas.Add<EventSystem>();
+        canvas.Add<CanvasScaler>();
         canvas.Add<Canvas>();
         SceneObject& busy = SceneObject::Create<RectTransform>("Busy", &canvas.transform());
         busy.Get<RectTransform>()->Stretch();

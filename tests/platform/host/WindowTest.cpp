@@ -30,7 +30,8 @@ class WindowProbe final : public Script, public IDragHandler {
     }
 
     void OnEndDrag(const PointerEvent& event) override {
-        Console::Log("drag {} {} to {} {}", event.pressPosition.x, event.pressPosition.y, event.position.x, event.position.y);
+        Console::Log("drag {} {} to {} {}", event.pressPosition.x, event.pressPosition.y, event.position.x,
+                     event.position.y);
     }
 
     static void Xdotool(std::string_view commands) {
@@ -61,7 +62,9 @@ namespace {
 /// An X server of the test's own, which DISPLAY names while it lives.
 class VirtualDisplay {
 public:
-    VirtualDisplay() : _output(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null", "r")) {
+    VirtualDisplay()
+        : _output(
+              popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null", "r")) {
         int number = 0;
         EXPECT_EQ(std::fscanf(_output, "%d %d", &_process, &number), 2);
         setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
@@ -86,7 +89,8 @@ protected:
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
             unsetenv(variable);
         Resources::AddFolder(folder());
-        WriteFile("scenes/Main.xml", "<Scene><Element><EventSystem/><Canvas/><Element><Image/><WindowProbe/></Element></Element></Scene>");
+        WriteFile("scenes/Main.xml", "<Scene><Element><EventSystem/><Canvas/><CanvasScaler/><Element><Image/"
+                                     "><WindowProbe/></Element></Element></Scene>");
     }
 
     RunOptions options{folder() / "data"};
@@ -98,7 +102,8 @@ TEST_F(WindowTest, ARealDragArrivesInTheCentredAreaAndASignalQuitsCleanly) {
     EXPECT_EQ(PlayInWindow(options), EXIT_SUCCESS);
 
     std::erase_if(logLines, [](const std::string& line) { return line.find("sound") != line.npos; });
-    EXPECT_THAT(logLines, testing::ElementsAre("screen 360", "drag 100.5 539.5 to 200.5 339.5", "back", "paused true", "quitting"));
+    EXPECT_THAT(logLines, testing::ElementsAre("screen 360", "drag 100.5 539.5 to 200.5 339.5", "back", "paused true",
+                                               "quitting"));
 }
 
 TEST_F(WindowTest, WithNoDisplayItSaysSoAndFails) {

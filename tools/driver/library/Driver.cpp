@@ -27,7 +27,8 @@ const RunOptions& InjectSurroundings(const DriveOptions& options) {
 } // namespace
 
 Driver::Driver(const DriveOptions& options)
-    : _clockStart(DateTime::FromUnixSeconds(options.clock)), _run(InjectSurroundings(options), GameRun::Desktop::Avoid) {}
+    : _clockStart(DateTime::FromUnixSeconds(options.clock)),
+      _run(InjectSurroundings(options), GameRun::Desktop::Avoid) {}
 
 DriverAnswer Driver::Execute(std::string_view line) {
     try {

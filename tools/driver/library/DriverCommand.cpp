@@ -51,7 +51,8 @@ bool DriverCommand::Register(const DriverCommand& command) {
 
 void DriverCommand::Dispatch(std::string_view line, Driver& driver, DriverAnswer& answer) {
     const std::string_view name = TakePiece(line, BlankCharacters);
-    Require(std::ranges::count(CommandTable(), name, &DriverCommand::name) > 0, "There is no command \"{}\"; try \"help\".", name);
+    Require(std::ranges::count(CommandTable(), name, &DriverCommand::name) > 0,
+            "There is no command \"{}\"; try \"help\".", name);
     for (const DriverCommand& command : CommandTable()) {
         if (command.name != name)
             continue;

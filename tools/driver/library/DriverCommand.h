@@ -61,9 +61,10 @@ struct DriverCommand {
     static void Dispatch(std::string_view line, Driver& driver, DriverAnswer& answer);
 };
 
-#define DRIVER_COMMAND_NUMBERED(name, arguments, number) \
-    static void DriverCommand##number(DriverCall&); \
-    [[maybe_unused]] static const bool driverCommand##number = DriverCommand::Register({name, arguments, DriverCommand##number}); \
+#define DRIVER_COMMAND_NUMBERED(name, arguments, number)                                                               \
+    static void DriverCommand##number(DriverCall&);                                                                    \
+    [[maybe_unused]] static const bool driverCommand##number =                                                         \
+        DriverCommand::Register({name, arguments, DriverCommand##number});                                             \
     static void DriverCommand##number([[maybe_unused]] DriverCall& call)
 #define DRIVER_COMMAND_EXPANDED(name, arguments, number) DRIVER_COMMAND_NUMBERED(name, arguments, number)
 #define DRIVER_COMMAND(name, arguments) DRIVER_COMMAND_EXPANDED(#name, arguments, __COUNTER__)
