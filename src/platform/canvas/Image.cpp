@@ -42,10 +42,20 @@ std::array<Vector2, 4> SliceStops(const Rect& rect, const Padding& border, Vecto
     return {rect.min(), rect.min() + border.low() * scale, rect.max() - border.high() * scale, rect.max()};
 }
 
-void PaintSlices(Painter& painter, const Rect& place, const Sprite& sprite, float borderScale, Color color) {
+/// The scale at which the border keeps its shape in a rectangle of `size`.
+float FittedBorderScale(const Sprite& sprite, Vector2 size, float scale) {
+    const Vector2 border = sprite.border.total();
     for (const int axis : {AxisX, AxisY})
-        if (sprite.border.total()[axis] > 0)
-            borderScale = std::min(borderScale, place.size()[axis] / sprite.border.total()[axis]);
+        if (border[axis] == 0)
+            scale *= size[axis] / sprite.size[axis];
+    for (const int axis : {AxisX, AxisY})
+        if (border[axis] > 0)
+            scale = std::min(scale, size[axis] / border[axis]);
+    return scale;
+}
+
+void PaintSlices(Painter& painter, const Rect& place, const Sprite& sprite, float borderScale, Color color) {
+    borderScale = FittedBorderScale(sprite, place.size(), borderScale);
     const auto places = SliceStops(place, sprite.border, Vector2(borderScale));
     const auto uvs = SliceStops(sprite.uv, sprite.border, sprite.uv.size() / sprite.size);
     for (int row = 0; row < 3; ++row) {

@@ -5,6 +5,7 @@
 #include "platform/canvas/Placement.h"
 #include "platform/core/Time.h"
 #include "platform/math/Scalar.h"
+#include "platform/math/Smoothing.h"
 #include "platform/scene/ScriptFields.h"
 
 REGISTER_SCRIPT(ScrollView);
@@ -13,8 +14,8 @@ namespace {
 
 /// The part of a glide's speed that is left after a second.
 constexpr float GlideRetention = 0.135f;
-/// Of the critically damped spring that brings the content back, per second.
-constexpr float SpringRate = 16;
+/// How long the content takes to come most of the way back from beyond an end.
+constexpr float SpringSeconds = 0.125f;
 /// How much of a pull beyond the end the content follows at first.
 constexpr float Give = 0.55f;
 /// How quickly the measured speed follows the pointer's, per second.
@@ -111,10 +112,7 @@ void ScrollView::Glide(float seconds) {
     for (const int axis : {AxisX, AxisY}) {
         float& speed = _velocity[axis];
         if (std::abs(beyond[axis]) > RestDistance) {
-            const float drift = (speed + SpringRate * beyond[axis]) * seconds;
-            const float decay = std::exp(-SpringRate * seconds);
-            position[axis] += (beyond[axis] + drift) * decay - beyond[axis];
-            speed = (speed - SpringRate * drift) * decay;
+            position[axis] = SmoothTowards(position[axis], position[axis] - beyond[axis], speed, SpringSeconds, seconds);
         } else if (std::abs(speed) > RestSpeed) {
             speed *= std::pow(GlideRetention, seconds);
             position[axis] += speed * seconds;

@@ -66,6 +66,13 @@ TEST_F(PaintingTest, SlicesKeepTheirCornersAndShrinkThemInShape) {
     EXPECT_EQ(Covered(Painted().items()[0]), (Rect{0, 0, 2, 2}));
 }
 
+TEST_F(PaintingTest, ThePillsEndsScaleWithItsHeight) {
+    ASSERT_TRUE(BakeTile(R"(width="40" height="20" data-border="10 0")"));
+    Show(R"(<Element anchor="bottom-left" size="400 80"><Image sprite="Shapes/Tile"/></Element>)");
+    ASSERT_EQ(Painted().items().size(), 3u);
+    EXPECT_EQ(Covered(Painted().items()[0]), (Rect{0, 0, 20, 40}));
+}
+
 TEST_F(PaintingTest, FillsAndAspectCoverTheRightArea) {
     ASSERT_TRUE(BakeTile(R"(width="40" height="20")"));
     Show(R"(<Element name="Tile" size="200"><Image sprite="Shapes/Tile" preserveAspect="true"/></Element>)");
