@@ -2,7 +2,7 @@
 
 #include "platform/canvas/Canvases.h"
 #include "platform/core/Error.h"
-#include "platform/core/Time.h"
+#include "platform/host/Frame.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
@@ -17,13 +17,8 @@ void CanvasTest::Show(std::string_view elements) {
 }
 
 void CanvasTest::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-        Time::Instance().BeginFrame(1 / 60.0f);
-        Input::Deliver();
-        Scenes::RunScripts();
-        Scenes::DestroyPending();
-        Canvases::UpdateLayout();
-    }
+    for (int frame = 0; frame < count; ++frame)
+        Frame::Run(1 / 60.0f);
 }
 
 RectTransform& CanvasTest::Element(std::string_view name) {

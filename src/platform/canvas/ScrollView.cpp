@@ -112,7 +112,8 @@ void ScrollView::Glide(float seconds) {
     for (const int axis : {AxisX, AxisY}) {
         float& speed = _velocity[axis];
         if (std::abs(beyond[axis]) > RestDistance) {
-            position[axis] = SmoothTowards(position[axis], position[axis] - beyond[axis], speed, SpringSeconds, seconds);
+            position[axis] =
+                SmoothTowards(position[axis], position[axis] - beyond[axis], speed, SpringSeconds, seconds);
         } else if (std::abs(speed) > RestSpeed) {
             speed *= std::pow(GlideRetention, seconds);
             position[axis] += speed * seconds;
