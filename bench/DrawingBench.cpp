@@ -1,3 +1,4 @@
+#include "AllocationCount.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
@@ -17,7 +18,7 @@ struct DrawnBoard {
         camera.position({0, -3, -8});
         camera.rotation(Euler(-20, 0, 0));
         SceneObject::Create("Sun").Add<Light>().transform().rotation(Euler(25, 20, 0));
-        AddPiece("Table", {.shading = Shading::Ground, .tiling = Vector2(12)}, {0, 0, 0}, Vector3(30));
+        AddPiece("Table", {.shading = Shading::Ground, .tiling = Vector2(12)}, {0, 0, 0.5f}, {30, 30, 1});
         const char* names[] = {"Bread", "Cheese", "Tomato", "Lettuce"};
         for (int cell = 0; cell < 16; ++cell)
             piece = &AddPiece(names[cell % 4], {}, Vector3(cell % 4, cell / 4, 1.4f) - 1.5f, {0.95f, 0.95f, 0.2f});
@@ -28,21 +29,14 @@ struct DrawnBoard {
         RenderPipelineAsset::Current(nullptr);
     }
 
-    static Resource<Mesh> Square() {
-        Mesh mesh{.indices = {0, 1, 2, 0, 2, 3}};
-        for (const Vector2 uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
-            mesh.vertices.push_back({{uv - 0.5f, 0}, Axis::Back, uv});
-        mesh.Finish();
-        return std::make_shared<Mesh>(mesh);
-    }
-
     static Transform& AddPiece(const std::string& name, Material material, Vector3 position, Vector3 scale) {
         const bool table = material.shading == Shading::Ground;
         material.texture = Resources::Load<Texture>(table ? "Textures/Linen" : "Textures/Ingredients/" + name);
         SceneObject& object = SceneObject::Create(name);
         object.transform().position(position);
         object.transform().localScale(scale);
-        object.Add<MeshFilter>().mesh(table ? Square() : Resources::Load<Mesh>("Models/Ingredients/" + name));
+        object.Add<MeshFilter>().mesh(
+            Resources::Load<Mesh>(table ? "Models/Shapes/Cube" : "Models/Ingredients/" + name));
         object.Add<MeshRenderer>().material(std::make_shared<Material>(material));
         return object.transform();
     }
@@ -72,10 +66,14 @@ void BoardUnchanged(benchmark::State& state) {
     Graphics::Compose({});
     Graphics::Capture();
     int changed = 0;
+    int64_t allocations = 0;
     for (auto _ : state) {
+        allocations -= AllocationCount();
         Graphics::Compose({});
         changed += Graphics::Changed();
+        allocations += AllocationCount();
     }
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["framesToDraw"] = changed;
 }
 BENCHMARK(BoardUnchanged)->Unit(benchmark::kMicrosecond);

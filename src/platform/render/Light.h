@@ -8,7 +8,7 @@
 class Light : public Script {
 public:
     /// A slightly warm white. A light's colour is what a white surface that faces it looks like.
-    static constexpr Color Sunlight{1, 0.99f, 0.96f};
+    static constexpr Color Sunlight{1.02f, 1.01f, 0.99f};
 
     Color color() const { return _color; }
     float intensity() const { return _intensity; }

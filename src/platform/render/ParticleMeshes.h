@@ -4,7 +4,7 @@
 #include "platform/render/ParticleStyle.h"
 #include "platform/resources/Resources.h"
 
-/// Whether the shape is a lit solid. The others lie in the x-y plane and are soft through their vertices' alpha.
+/// Whether the shape is a solid. The others lie in the x-y plane and are soft through their vertices' alpha.
 constexpr bool IsSolid(ParticleShape shape) {
     return shape == ParticleShape::Crumb || shape == ParticleShape::Confetti;
 }

@@ -8,7 +8,7 @@
 class Fields;
 
 enum class ParticleShape {
-    /// Lit solids that tumble and shrink away.
+    /// Solids that tumble and shrink away.
     Crumb,
     Confetti,
     /// Flat shapes that face the camera and fade.

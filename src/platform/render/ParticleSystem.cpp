@@ -13,6 +13,7 @@ namespace {
 /// The last part of its life, over which a particle shrinks or fades away.
 constexpr float VanishingShare = 0.35f;
 constexpr float AppearingSeconds = 0.06f;
+constexpr float PaperShade = 0.85f;
 
 float LargestScale(const Matrix4& place) {
     return std::max({glm::length(place[0]), glm::length(place[1]), glm::length(place[2])});
@@ -39,7 +40,8 @@ void ParticleSystem::Submit(ViewBuilder& view) {
     const bool solid = IsSolid(style.shape);
     const Matrix4 space = style.local ? view.Place(transform()) : Matrix4(1);
     const float spaceScale = LargestScale(space);
-    Material material{.shading = solid ? Shading::Lit : Shading::Unlit, .gloss = 0, .transparent = !solid};
+    const bool lit = style.shape == ParticleShape::Crumb;
+    Material material{.shading = lit ? Shading::Lit : Shading::Unlit, .gloss = 0, .transparent = !solid};
 
     for (const Particle& particle : _particles) {
         const float progress = particle.age / particle.lifetime;
@@ -50,8 +52,9 @@ void ParticleSystem::Submit(ViewBuilder& view) {
                                       : view.cameraRotation() * AngleAxis(particle.angle, Axis::Forward);
         Matrix4 place(glm::mat3_cast(turn) * size);
         place[3] = space * Vector4(particle.position, 1);
-        material.color = particle.color;
-        material.color.a *= solid ? 1 : presence;
+        // Paper lets the light through, so it only flickers as it turns.
+        const float glow = solid && !lit ? Lerp(PaperShade, 1.0f, std::abs(std::cos(glm::radians(particle.angle)))) : 1;
+        material.color = particle.color * Color{glow, glow, glow, solid ? 1 : presence};
         view.AddMesh(mesh, mesh->submeshes.front(), material, place, false, sortingOrder());
     }
 }

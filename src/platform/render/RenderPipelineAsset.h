@@ -13,7 +13,7 @@ struct RenderPipelineAsset {
     /// How far from the camera things cast shadows.
     float shadowDistance = 50;
     /// The width of a shadow's edge, in world units.
-    float shadowSoftness = 0.08f;
+    float shadowSoftness = 0.12f;
 
     static Resource<RenderPipelineAsset> Load(std::string_view name);
     void Bind(Fields& fields);

@@ -10,7 +10,7 @@ BINDABLE_ENUM(FogMode, Linear, Exponential, ExponentialSquared);
 /// The air of a scene: the light that comes from everywhere, and the fog.
 struct RenderSettings {
     /// What a white surface in the shade looks like.
-    Color ambientLight{0.66f, 0.7f, 0.8f};
+    Color ambientLight{0.74f, 0.76f, 0.84f};
     bool fog = false;
     Color fogColor = Color::White;
     FogMode fogMode = FogMode::Linear;

@@ -80,7 +80,7 @@ void ViewBuilder::AddMesh(const Resource<Mesh>& mesh, Submesh part, const Materi
     if (seen && material.transparent)
         Enqueue(Queue::SeeThrough, sortingOrder, NearnessOf(bounds.center()));
     else if (seen)
-        Enqueue(backdrop ? Queue::Backdrop : Queue::Solid, likeness, 0);
+        Enqueue(backdrop ? Queue::Backdrop : Queue::Solid, likeness, -NearnessOf(bounds.center()));
     if (seen && material.shading == Shading::Water)
         _pass->waterPhase = static_cast<float>(std::fmod(Time::Instance().time, WaterPeriod));
 }
@@ -151,8 +151,8 @@ bool ViewBuilder::IsInSight(const Bounds& bounds) const {
     return true;
 }
 
-void ViewBuilder::Enqueue(Queue queue, int64_t group, float nearness) {
-    _order.push_back({queue, group, std::isnan(nearness) ? 0 : nearness, static_cast<uint32_t>(_entries.size() - 1)});
+void ViewBuilder::Enqueue(Queue queue, int64_t group, float rank) {
+    _order.push_back({queue, group, std::isnan(rank) ? 0 : rank, static_cast<uint32_t>(_entries.size() - 1)});
 }
 
 float ViewBuilder::NearnessOf(Vector3 point) const {

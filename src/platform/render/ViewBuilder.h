@@ -34,7 +34,8 @@ private:
     struct SortKey {
         Queue queue;
         int64_t group;
-        float nearness;
+        /// See-through things go from the back, to blend rightly; solids from the front, to shade less.
+        float rank;
         uint32_t entry;
 
         auto operator<=>(const SortKey&) const = default;
@@ -44,7 +45,7 @@ private:
     void Illuminate();
     bool InRig(const Script& script) const;
     bool IsInSight(const Bounds& bounds) const;
-    void Enqueue(Queue queue, int64_t group, float nearness);
+    void Enqueue(Queue queue, int64_t group, float rank);
     float NearnessOf(Vector3 point) const;
     void Flush();
     bool Joins(MeshDraw* last, MeshDraw& next, const MeshInstance& instance);

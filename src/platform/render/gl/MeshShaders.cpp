@@ -17,8 +17,8 @@ VARYING float depth;
 
 // x: how much of the sun a surface gets, wrapped a little round its edge; y: how much of the sky.
 vec2 Exposure(vec3 facing) {
-    float sun = clamp(dot(facing, towardsLight) * 0.92 + 0.2, 0.0, 1.0);
-    return vec2(sun * (1.3 - 0.3 * sun), 0.9 + 0.13 * dot(facing, towardsSky));
+    float sun = clamp(dot(facing, towardsLight) * 0.95 + 0.22, 0.0, 1.0);
+    return vec2(sun * (1.4 - 0.4 * sun), 0.92 + 0.12 * dot(facing, towardsSky));
 }
 )";
 
@@ -80,7 +80,7 @@ vec4 Waves(vec4 angle) {
 }
 
 vec3 Rippled(vec3 sea) {
-    vec2 p = position.xz * tiling;
+    vec2 p = position.xz * tiling * vec2(1.5, 1.0);
     vec4 bend = Waves(vec4(p.y * 0.53, p.x * 0.71, p.x * 0.23 + p.y * 0.31, p.x * 0.37 - p.y * 0.17) +
                       phase * vec4(0.5, -0.6, 0.3, -0.2));
     vec4 wave = Waves(vec4(p.x * 1.1 + bend.x * 1.3 + bend.z, p.y * 2.9 + bend.y * 1.1 + bend.w * 2.0,
@@ -115,7 +115,8 @@ void main() {
     light.x *= Sunshine();
 #endif
     // Light that bounces about in the shade takes on the surface's colour, which keeps warm colours from going grey.
-    vec3 shade = ambient * light.y * (0.8 + 0.2 * color);
+    vec3 hue = color / max(max(color.r, color.g), max(color.b, 0.01));
+    vec3 shade = ambient * light.y * (0.62 + 0.38 * hue * hue);
     color *= mix(shade, sunColor, light.x);
 #endif
 

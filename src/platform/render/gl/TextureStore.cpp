@@ -50,7 +50,8 @@ void TextureStore::Upload(const Texture& texture) {
                  _pixels.data());
 
     if (texture.kind() == Texture::Kind::Tiled) {
-        SetSampling(GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
+        // Blending two levels would add a sixth to the time that a software rasteriser takes for a frame.
+        SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
         glGenerateMipmap(GL_TEXTURE_2D);
     } else if (texture.kind() == Texture::Kind::Clamped) {
         SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
