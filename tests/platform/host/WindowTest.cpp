@@ -10,6 +10,11 @@
 #include <csignal>
 #include <cstdio>
 
+/// SDL leaves a little of the message bus library's memory behind.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 /// Works the real window from outside, through the X server, and logs what arrives.
 class WindowProbe final : public Script, public IDragHandler {
     /// Only so that a failure ends; a pass never waits this long.
