@@ -1,4 +1,4 @@
-#include "AllocationCount.h"
+#include "SteadyFrames.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Canvases.h"
@@ -53,19 +53,11 @@ void CanvasFrame(benchmark::State& state) {
         Canvases::Paint(quads);
     };
     BuildShopScreen();
-    runFrame();
-
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        allocations -= AllocationCount();
-        runFrame();
-        allocations += AllocationCount();
-    }
-    state.counters["allocations"] = static_cast<double>(allocations);
+    MeasureSteadyFrames(state, runFrame);
     state.counters["drawCalls"] = static_cast<double>(quads.batches().size());
     state.counters["quads"] = static_cast<double>(quads.items().size());
-    if (allocations > 0 || quads.batches().size() > MostDrawCalls)
-        state.SkipWithError("The screen allocates or takes too many draw calls");
+    if (quads.batches().size() > MostDrawCalls)
+        state.SkipWithError("The screen takes too many draw calls.");
     Scenes::DestroyAll();
 }
 BENCHMARK(CanvasFrame)->Unit(benchmark::kMicrosecond);

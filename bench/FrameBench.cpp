@@ -1,4 +1,4 @@
-#include "AllocationCount.h"
+#include "SteadyFrames.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Image.h"
@@ -51,18 +51,7 @@ void SteadyFrame(benchmark::State& state) {
         Frame::Compose();
     };
     BuildSteadyScene();
-    for (int warmUp = 0; warmUp < 120; ++warmUp)
-        runFrame();
-
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        allocations -= AllocationCount();
-        runFrame();
-        allocations += AllocationCount();
-    }
-    state.counters["allocations"] = static_cast<double>(allocations);
-    if (allocations > 0)
-        state.SkipWithError(fmt::format("{} allocations in {} steady frames", allocations, state.iterations()).c_str());
+    MeasureSteadyFrames(state, runFrame);
     Scenes::DestroyAll();
 }
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);

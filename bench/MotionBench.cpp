@@ -1,4 +1,4 @@
-#include "AllocationCount.h"
+#include "SteadyFrames.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -16,18 +16,7 @@ void MeasureSteadyStep(benchmark::State& state, void (*step)()) {
         Time::Instance().BeginFrame(1 / 60.0f);
         step();
     };
-    for (int warmUp = 0; warmUp < 240; ++warmUp)
-        runFrame();
-
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        allocations -= AllocationCount();
-        runFrame();
-        allocations += AllocationCount();
-    }
-    state.counters["allocations"] = static_cast<double>(allocations);
-    if (allocations > 0)
-        state.SkipWithError("A steady frame allocated.");
+    MeasureSteadyFrames(state, runFrame);
     Scenes::DestroyAll();
     runFrame();
 }
