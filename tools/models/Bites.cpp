@@ -10,7 +10,7 @@ namespace {
 
 constexpr float ToothWidth = 0.15f, ToothDepth = 0.04f;
 /// The longest edge, seen from above, that may cross the line of the teeth.
-constexpr float FinestEdge = 0.045f;
+constexpr float FinestEdge = 0.055f;
 /// Unrolled this flat, the bitten face is filled with upright triangles, which follow the teeth.
 constexpr float UnrolledHeight = 0.01f;
 
@@ -38,19 +38,15 @@ struct Jaw {
         return Normalized(Vector3(fall(Axis::Right), fall(Axis::Up), 0));
     }
 
-    /// Whether an edge is too long to show the teeth that it passes.
+    /// Whether an edge is too long for how near it comes to the teeth.
     bool Blurs(Vector3 from, Vector3 to) const {
         const float length = glm::distance(Vector2(from), Vector2(to));
-        const int samples = static_cast<int>(length / FinestEdge * 2);
-        for (int i = 1; i <= samples && length > FinestEdge; ++i)
-            if ((Distance(Lerp(from, to, 1.0f * i / samples)) > 0) != (Distance(from) > 0))
-                return true;
-        return false;
+        return length > FinestEdge && length > 2 * std::abs(Distance((from + to) * 0.5f));
     }
 };
 
 /// The side that faces the player once the finished dish has turned.
-const Jaw Jaws[] = {{{-0.42f, 0.44f}, 0.4f}, {{-0.4f, -0.08f}, 0.43f}};
+const Jaw Jaws[] = {{{-0.42f, 0.44f}, 0.4f}, {{-0.43f, -0.08f}, 0.39f}};
 
 Mesh Bite(Mesh mesh, const Jaw& jaw, Vertex inside) {
     mesh.submeshes.clear();

@@ -1,5 +1,7 @@
 #include "MeshEdits.h"
 
+#include "platform/core/Error.h"
+
 #include <glm/gtx/transform.hpp>
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 namespace models {
 
 namespace {
+
+constexpr size_t MostTriangles = 200'000;
 
 /// What a linear map does to normals, up to their length; unlike the inverse it exists for a flattening map too.
 glm::mat3 NormalMap(const glm::mat3& map) {
@@ -92,6 +96,7 @@ void Refine(Mesh& mesh, const std::function<bool(Vector3, Vector3)>& isTooLong) 
             first += 3;
             continue;
         }
+        Require(mesh.triangleCount() < MostTriangles, "refining makes more than {} triangles", MostTriangles);
         const auto [middle, isNew] = middles.try_emplace(edge(longest), mesh.vertices.size());
         if (isNew)
             mesh.vertices.push_back(

@@ -21,7 +21,7 @@ void Transform(Mesh& mesh, const Matrix4& matrix);
 /// Moves every vertex by a smooth function, and turns its normal with the surface.
 void Deform(Mesh& mesh, const std::function<Vector3(Vector3)>& move);
 
-/// Halves edges, the longest first, until `isTooLong` holds for none.
+/// Halves edges, the longest first, until `isTooLong` holds for none. Throws when that takes absurdly many.
 void Refine(Mesh& mesh, const std::function<bool(Vector3 from, Vector3 to)>& isTooLong);
 
 /// Gives each triangle corners of its own, with the triangle's normal.
