@@ -43,9 +43,11 @@ def methods(context):
 
 def listener_interface(context, event):
     parameters = [f"::{context.entity} entity"] + [f"{reading(f.type)} {lower(f.name)}" for f in event.arguments]
+    for_any = "true" if event.kind.startswith("Any") else "false"
     return f"""\
 class {event.interface} {{
 public:
+    using ListenedEvent = ecs::EventTag<::{context.entity}, {context.slots.index(event)}, {for_any}>;
     virtual void {event.operation}({", ".join(parameters)}) = 0;
 
 protected:

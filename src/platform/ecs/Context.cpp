@@ -100,11 +100,16 @@ EntityIndex& ContextBase::GetEntityIndex(std::string_view name) const {
     return *found->second;
 }
 
-ContextBase::Slot& ContextBase::HookSlot(const std::type_info& record) {
+int ContextBase::SlotOf(const std::type_info& record) const {
     const auto slot = std::ranges::find_if(_slots, [&](const Slot& each) { return *each.pool.type().id == record; });
     Require(slot != _slots.end(), "{} has no component of the type {}", _name, record.name());
-    slot->hooked = true;
-    return *slot;
+    return static_cast<int>(slot - _slots.begin());
+}
+
+ContextBase::Slot& ContextBase::HookSlot(const std::type_info& record) {
+    Slot& slot = _slots[SlotOf(record)];
+    slot.hooked = true;
+    return slot;
 }
 
 EntityData& ContextBase::TakeEntityData() {

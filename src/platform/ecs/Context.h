@@ -25,6 +25,8 @@ public:
 
     std::string_view name() const { return _name; }
     std::string_view componentName(int slot) const { return _componentNames[slot]; }
+    /// The slot that holds that type of record; throws when there is none.
+    int SlotOf(const std::type_info& record) const;
     int totalComponents() const { return static_cast<int>(_slots.size()); }
     /// How many entities are alive.
     int count() const { return _entities.count(); }

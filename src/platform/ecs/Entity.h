@@ -107,6 +107,8 @@ protected:
 
 private:
     friend class ListenerSlot;
+    template <class>
+    friend class RecordSlot;
     friend struct std::hash<Entity>;
 
     static void Recycle(EntityData* data) noexcept;

@@ -16,6 +16,15 @@ struct Listener {
     Listener(Handle<Interface> handle) : object(handle.get()), lifetime(handle.lifetime()) {}
 };
 
+/// What a listener interface says of itself, as its `ListenedEvent`, so that code can register any of them alike.
+template <class E, int ListenerSlot, bool ForAny>
+struct EventTag {
+    using EntityType = E;
+    static constexpr int Slot = ListenerSlot;
+    /// Whether it hears of every entity, or only of the one that it is registered on.
+    static constexpr bool IsForAny = ForAny;
+};
+
 /// The record of every listener component: its listeners in the order they were added. One may be listed twice.
 struct ListenerComponent {
     std::vector<Listener> value;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/core/DateTime.h"
+#include "platform/storage/Settings.h"
+
+#include <type_traits>
+
+/// How a `T` is kept in the settings store. Specialise it to save another type, such as a record in JSON, with
+///
+///     static T Load(std::string_view key, const T& fallback);
+///     static void Save(std::string_view key, const T& value);
+template <class T>
+struct UserDataFormat;
+
+/// Integers, and enumerations by their numbers.
+template <class T>
+requires std::is_enum_v<T> || std::is_same_v<T, int32_t>
+struct UserDataFormat<T> {
+    static T Load(std::string_view key, T fallback) {
+        return static_cast<T>(Settings::GetInt(key, static_cast<int32_t>(fallback)));
+    }
+    static void Save(std::string_view key, T value) { Settings::SetInt(key, static_cast<int32_t>(value)); }
+};
+
+/// Only 1 is true.
+template <>
+struct UserDataFormat<bool> {
+    static bool Load(std::string_view key, bool fallback) { return Settings::GetInt(key, fallback) == 1; }
+    static void Save(std::string_view key, bool value) { Settings::SetInt(key, value); }
+};
+
+template <>
+struct UserDataFormat<float> {
+    static float Load(std::string_view key, float fallback) { return Settings::GetFloat(key, fallback); }
+    static void Save(std::string_view key, float value) { Settings::SetFloat(key, value); }
+};
+
+template <>
+struct UserDataFormat<std::string> {
+    static std::string Load(std::string_view key, const std::string& fallback) {
+        return Settings::GetString(key, fallback);
+    }
+    static void Save(std::string_view key, const std::string& value) { Settings::SetString(key, value); }
+};
+
+/// The tick count as text. Any other text counts as absent.
+template <>
+struct UserDataFormat<DateTime> {
+    static DateTime Load(std::string_view key, DateTime fallback) {
+        return DateTime::ParseTicks(Settings::GetString(key)).value_or(fallback);
+    }
+    static void Save(std::string_view key, DateTime value) { Settings::SetString(key, value.TicksText()); }
+};
+
+/// The player's saved values, by type.
+namespace UserData {
+
+template <class T>
+T Load(std::string_view key, const T& fallback = {}) {
+    return UserDataFormat<T>::Load(key, fallback);
+}
+
+template <class T>
+void Save(std::string_view key, const T& value) {
+    UserDataFormat<T>::Save(key, value);
+}
+
+/// Moves what an older version kept under `legacyKey`, if anything, over `key`.
+template <class T>
+void Migrate(std::string_view legacyKey, std::string_view key) {
+    if (legacyKey.empty() || !Settings::HasKey(legacyKey))
+        return;
+    Save(key, Load<T>(legacyKey));
+    Settings::DeleteKey(legacyKey);
+}
+
+} // namespace UserData
