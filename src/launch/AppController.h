@@ -1,0 +1,16 @@
+#pragma once
+
+#include "launch/AppSystems.h"
+#include "platform/scene/Script.h"
+
+/// The app's entry: the one script of the first scene that drives all systems.
+class AppController final : public Script {
+private:
+    void OnCreated() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    void OnPauseChanged(bool paused);
+
+    std::shared_ptr<AppSystems> _appSystems;
+};

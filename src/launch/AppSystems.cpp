@@ -1,0 +1,80 @@
+#include "launch/AppSystems.h"
+
+#include "app/canvas/CanvasSystems.h"
+#include "app/logging/LoggingSystem.h"
+#include "app/modals/GoBackSystem.h"
+#include "app/modals/ModalFeature.h"
+#include "app/rating/AppRatingUserDataSystem.h"
+#include "app/safearea/SafeAreaSystem.h"
+#include "app/sessions/AppInstallUserDataSystem.h"
+#include "app/sessions/SessionFeature.h"
+#include "app/startup/GateSystems.h"
+#include "app/startup/QueueOnMainThreadSystem.h"
+#include "app/startup/SetUpSystems.h"
+#include "app/time/TimeFeature.h"
+#include "app/views/AddViewFromResourcesSystem.h"
+#include "launch/Games.h"
+#include "model/generated/SystemGroups.h"
+#include "services/config/InitServiceConfigSystem.h"
+#include "services/consentalert/ConsentAlertFeature.h"
+#include "ui/audio/AudioFeature.h"
+#include "ui/audio/InitAudioSystem.h"
+#include "ui/text/LocalizationFeature.h"
+
+// The order is behaviour. A child may use what those before it made in their `Initialize`, and sees in the same frame
+// only the changes of those before it.
+AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
+    AppContext& app = contexts.app;
+    app.areAllScenesPreloaded(true);
+    app.SetAppSystemsViewBarrier(std::make_shared<Feature>("ViewBarrier"));
+    app.SetAppSystemsAfterEventsBarrier(std::make_shared<Feature>("AfterEventsBarrier"));
+    const auto modalCategories = {ModalCategory::Screen, ModalCategory::Popup, ModalCategory::ModalPopup};
+
+    // clang-format off
+    // The app's own services.
+    Add<TimeFeature>(contexts);                                         // 1
+    Add<AppInstallUserDataSystem>(contexts);                            // 2
+    Add<QueueOnMainThreadSystem>(contexts, mainThread);                 // 4
+    Add<LoggingSystem>(contexts);                                       // 5
+    Add<InitAppConfigSystem>(contexts);                                 // 6
+    Add<InitRandomSystem>(contexts);                                    // 7
+    Add<InitServiceConfigSystem>(contexts);                             // 8
+    Add<TargetFrameRateSystem>(contexts);                               // 9
+    Add<LocalizationFeature>(contexts);                                 // 10
+    Add<InitAudioSystem>(contexts);                                     // 12
+    Add<SafeAreaSystem>(contexts);                                      // 13
+    Add<InitAppCanvasSystem>(contexts);                                 // 17
+    Add<InitGameCanvasSystem>(contexts);                                // 19
+    Add<AppRatingUserDataSystem>(contexts);                             // 20
+    Add<GoBackSystem>(contexts);                                        // 23
+    Add<InitNativeUiSystem>(contexts);                                  // 27
+
+    // The gates, after every step that they wait for, and what follows from them.
+    Add<AllPreServicesInitializedSystem>(contexts);                     // 32
+    Add<AllServicesInitializedSystem>(contexts);                        // 33
+    Add<PostServicesInitializedCallbacksSystem>(contexts);              // 35
+    Add<ConsentAlertFeature>(contexts);                                 // 36
+    Add<SessionFeature>(contexts);                                      // 42
+    Add<AppInitializedSystem>(contexts);                                // 44
+
+    // The game, and the views of what it has made.
+    Add(app.appSystemsViewBarrier().Value);                             // 45
+    Add<ModalFeature>(contexts, modalCategories);                       // 46
+    Add<AddViewFromResourcesSystem>(contexts);                          // 48
+
+    // The listeners hear of the frame's changes; then its one-frame requests are served and cleared away.
+    Add<AppEventSystems>(contexts);                                     // 52
+    Add<ConfigEventSystems>(contexts);                                  // 53
+    Add<GameStateEventSystems>(contexts);                               // 54
+    Add<AudioEventSystems>(contexts);                                   // 55
+    Add<GameEventSystems>(contexts);                                    // 56
+    Add<AudioFeature>(contexts);                                        // 57
+    Add<AppCleanupSystems>(contexts);                                   // 59
+    Add<GameCleanupSystems>(contexts);                                  // 60
+    Add<GameStateCleanupSystems>(contexts);                             // 61
+    Add<AudioCleanupSystems>(contexts);                                 // 62
+    Add<InputCleanupSystems>(contexts);                                 // 63
+    Add(app.appSystemsAfterEventsBarrier().Value);                      // 64
+    Add<GameSwitcherFeature>(contexts, HostedGames());                  // 65
+    // clang-format on
+}

@@ -1,0 +1,31 @@
+#include "app/canvas/ViewGameContextExtension.h"
+#include "app/core/Assets.h"
+#include "driver/library/DriverCommand.h"
+
+DRIVER_COMMAND(open, "TEMPLATE") {
+    const std::string name(call.Text());
+    Require(Assets::Load<Template>(false, name) != nullptr, "There is no template \"{}\".", name);
+    // A template's name says what kind it is.
+    GameContext& game = Contexts::sharedInstance().game;
+    if (name.ends_with("Popup"))
+        ViewGameContextExtension::CreateAppPopup(game, name);
+    else
+        ViewGameContextExtension::CreateAppScreen(game, name);
+    call.driver.RunFrames();
+}
+
+DRIVER_COMMAND(screen, "") {
+    DriverAnswer modals = DriverAnswer::array();
+    for (AppEntity stack : Contexts::sharedInstance().app.GetGroup(AppMatcher::ModalStack))
+        for (GameEntity modal : stack.modalStack().Value)
+            if (modal.isModal() && !modal.isDestroyed())
+                modals.push_back(modal.asset().Value);
+    call.answer["modals"] = std::move(modals);
+}
+
+DRIVER_COMMAND(stats, "") {
+    int entities = 0;
+    for (const ecs::ContextBase* context : Contexts::sharedInstance().allContexts())
+        entities += context->count();
+    call.answer["entities"] = entities;
+}
