@@ -1,6 +1,7 @@
 #include "launch/AppController.h"
 
 #include "model/Contexts.h"
+#include "platform/core/Error.h"
 #include "platform/host/Application.h"
 #include "platform/scene/ScriptFields.h"
 

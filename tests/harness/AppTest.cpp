@@ -33,7 +33,8 @@ std::vector<std::string> AppTest::Modals() {
 
 void AppTest::WaitForModal(std::string_view name) {
     const auto isOpen = [&] {
-        return std::ranges::any_of(game().GetEntities(GameMatcher::TopModal), [&](GameEntity top) { return top.asset().Value == name; });
+        return std::ranges::any_of(game().GetEntities(GameMatcher::TopModal),
+                                   [&](GameEntity top) { return top.asset().Value == name; });
     };
     WaitUntil(isOpen, fmt::format("\"{}\" to come to the top", name));
 }

@@ -9,7 +9,8 @@ class TestGame final : public IGame {
 public:
     using Builder = std::function<void(Feature& systems, Contexts& contexts)>;
 
-    explicit TestGame(Builder build = {}, std::string name = "Test") : _build(std::move(build)), _name(std::move(name)) {}
+    explicit TestGame(Builder build = {}, std::string name = "Test")
+        : _build(std::move(build)), _name(std::move(name)) {}
 
     std::string Name() const override { return _name; }
     std::shared_ptr<Feature> ViewBarrierSystems() override;

@@ -2,6 +2,7 @@
 
 #include "app/modals/ModalService.h"
 #include "app/modals/ModalStackSystems.h"
+#include "app/modals/TrackTopModalSystem.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ private:
 
 class RemoveModalFromHistorySystem final : public GameReactiveSystem {
 public:
-    explicit RemoveModalFromHistorySystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::Modal.Removed()) {}
+    explicit RemoveModalFromHistorySystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::Modal.Removed()) {}
 
 private:
     void Execute(const GameEntities& entities) override {
@@ -61,8 +63,8 @@ private:
 } // namespace
 
 ModalFeature::ModalFeature(Contexts& contexts, std::initializer_list<ModalCategory> categories) {
-    AddAll<InitializeModalServiceSystem, RemoveModalWhenDestroyedSystem, InitializeModalHistorySystem, AddModalToHistorySystem,
-           RemoveModalFromHistorySystem>(contexts);
+    AddAll<InitializeModalServiceSystem, RemoveModalWhenDestroyedSystem, InitializeModalHistorySystem,
+           AddModalToHistorySystem, RemoveModalFromHistorySystem, TrackTopModalSystem>(contexts);
     for (const ModalCategory category : categories) {
         Add<RemoveModalSystem>(contexts, category);
         Add<AddModalSystem>(contexts, category);

@@ -5,7 +5,8 @@
 /// Makes the stack of one category, and pushes its new modals: the newest shows, and the others are suspended.
 class AddModalSystem final : public GameReactiveSystem {
 public:
-    AddModalSystem(Contexts& contexts, ModalCategory category) : ReactiveSystem(contexts, GameMatcher::Modal), _category(category) {}
+    AddModalSystem(Contexts& contexts, ModalCategory category)
+        : ReactiveSystem(contexts, GameMatcher::Modal), _category(category) {}
 
     void Initialize() override { _app.CreateEntity().AddModalStack(_category, {}); }
 

@@ -13,7 +13,8 @@ void SafeAreaCanvas::Bind(Fields& fields) {
 
 void SafeAreaCanvas::OnAnySafeArea(AppEntity, int top, int bottom, int left, int right) {
     using SafeAreaUtil::CalculatePhysicalHeight;
-    gameObject().Get<CanvasScaler>()->referenceResolution(Contexts::sharedInstance().app.safeAreaFactor().RequiredCanvasSize);
+    gameObject().Get<CanvasScaler>()->referenceResolution(
+        Contexts::sharedInstance().app.safeAreaFactor().RequiredCanvasSize);
     if (Top)
         Top->preferredHeight(CalculatePhysicalHeight(top));
     if (Bottom)

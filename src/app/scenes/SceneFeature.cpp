@@ -15,7 +15,8 @@ public:
 
 class PreloadScenesFromBuildSettingsSystem final : public AppReactiveSystem {
 public:
-    explicit PreloadScenesFromBuildSettingsSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::InitializeServices) {}
+    explicit PreloadScenesFromBuildSettingsSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, AppMatcher::InitializeServices) {}
 
 private:
     bool Filter(AppEntity entity) override { return entity.doInitializeServices() && !_app.areAllScenesPreloaded(); }
@@ -43,7 +44,8 @@ public:
     }
 
 private:
-    AppGroup _loading = _app.GetGroup(AppMatcher::AllOf(AppMatcher::SceneBuildIndex, AppMatcher::Progress, AppMatcher::AsyncOperation));
+    AppGroup _loading =
+        _app.GetGroup(AppMatcher::AllOf(AppMatcher::SceneBuildIndex, AppMatcher::Progress, AppMatcher::AsyncOperation));
 };
 
 class AllScenesPreloadedSystem final : public AppReactiveSystem {
@@ -51,7 +53,9 @@ public:
     explicit AllScenesPreloadedSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::Scene) {}
 
 private:
-    bool Filter(AppEntity entity) override { return entity.hasScene() && entity.isPreloading() && !_app.areAllScenesPreloaded(); }
+    bool Filter(AppEntity entity) override {
+        return entity.hasScene() && entity.isPreloading() && !_app.areAllScenesPreloaded();
+    }
 
     void Execute(const AppEntities& entities) override {
         for (AppEntity entity : entities)
@@ -64,5 +68,6 @@ private:
 } // namespace
 
 SceneFeature::SceneFeature(Contexts& contexts) {
-    AddAll<InitSceneConfigSystem, PreloadScenesFromBuildSettingsSystem, LoadSceneAsyncSystem, AllScenesPreloadedSystem>(contexts);
+    AddAll<InitSceneConfigSystem, PreloadScenesFromBuildSettingsSystem, LoadSceneAsyncSystem, AllScenesPreloadedSystem>(
+        contexts);
 }

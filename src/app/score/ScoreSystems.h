@@ -17,7 +17,8 @@ private:
 
 /// Keeps a high score for each game.
 struct HighScoreUserDataSystem final : UserDataSystem<GameStateEntity, HighScoreComponent> {
-    explicit HighScoreUserDataSystem(Contexts& contexts) : UserDataSystem(contexts, {.Key = ".HighScore", .PerGame = true}) {}
+    explicit HighScoreUserDataSystem(Contexts& contexts)
+        : UserDataSystem(contexts, {.Key = ".HighScore", .PerGame = true}) {}
 };
 
 /// Answers `StartRound` with a round at no points, unless one is under way.

@@ -8,7 +8,8 @@ namespace {
 /// Only the key's presence counts: it is written in the first frame ever.
 class FirstSessionUserDataSystem final : public AppReactiveSystem {
 public:
-    explicit FirstSessionUserDataSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::FirstSession.AddedOrRemoved()) {}
+    explicit FirstSessionUserDataSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, AppMatcher::FirstSession.AddedOrRemoved()) {}
 
     void Initialize() override { _app.isFirstSession(!Settings::HasKey(Key)); }
 
@@ -47,7 +48,8 @@ struct TotalSessionLengthUserDataSystem final : UserDataSystem<AppEntity, TotalS
         : UserDataSystem(contexts, {.Key = "Tessaro.Session.TotalLength", .SaveOnTearDown = true}) {}
 };
 
-struct TotalSessionLengthFirstSessionUserDataSystem final : UserDataSystem<AppEntity, TotalSessionLengthFirstSessionComponent> {
+struct TotalSessionLengthFirstSessionUserDataSystem final
+    : UserDataSystem<AppEntity, TotalSessionLengthFirstSessionComponent> {
     explicit TotalSessionLengthFirstSessionUserDataSystem(Contexts& contexts)
         : UserDataSystem(contexts, {.Key = "Tessaro.Session.TotalLengthFirstSession", .SaveOnTearDown = true}) {}
 };
@@ -55,7 +57,7 @@ struct TotalSessionLengthFirstSessionUserDataSystem final : UserDataSystem<AppEn
 } // namespace
 
 SessionFeature::SessionFeature(Contexts& contexts) {
-    AddAll<FirstSessionUserDataSystem, LastSessionUserDataSystem, TotalSessionsUserDataSystem, TotalSessionLengthUserDataSystem,
-           TotalSessionLengthFirstSessionUserDataSystem, StartInitialSessionSystem, SessionSystem, TotalSessionsSystem,
-           TotalSessionLengthSystem>(contexts);
+    AddAll<FirstSessionUserDataSystem, LastSessionUserDataSystem, TotalSessionsUserDataSystem,
+           TotalSessionLengthUserDataSystem, TotalSessionLengthFirstSessionUserDataSystem, StartInitialSessionSystem,
+           SessionSystem, TotalSessionsSystem, TotalSessionLengthSystem>(contexts);
 }

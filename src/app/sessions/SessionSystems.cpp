@@ -1,6 +1,7 @@
 #include "app/sessions/SessionSystems.h"
 
 #include "app/time/TimeService.h"
+#include "app/tracking/TrackingService.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Time.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 void StartSession(AppContext& app) {
     app.ReplaceSessionStart(TimeService::Instance().UtcNow());
+    TrackingService::Instance().TrackSessionStart();
 }
 
 } // namespace
@@ -19,13 +21,15 @@ void StartInitialSessionSystem::Execute(const AppEntities&) {
 SessionSystem::SessionSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::AppPaused.AddedOrRemoved()) {
     _app.OnComponentAdded<SessionStartComponent>(
         this, [this](AppEntity, const SessionStartComponent&) { _initialSessionFrame = Time::Instance().frameCount; });
-    _app.OnComponentReplaced<SessionStartComponent>(
-        this, [this](AppEntity, const SessionStartComponent& previous) { _app.ReplaceLastSessionStart(previous.Value); });
+    _app.OnComponentReplaced<SessionStartComponent>(this, [this](AppEntity, const SessionStartComponent& previous) {
+        _app.ReplaceLastSessionStart(previous.Value);
+    });
 }
 
 void SessionSystem::Execute(const AppEntities&) {
     if (_app.isAppPaused()) {
-        //END
+        const TimeSpan duration = TimeService::Instance().UtcNow() - _app.sessionStart().Value;
+        TrackingService::Instance().TracKSessionEnd(TruncateToInt(duration.TotalSeconds()));
     } else if (Time::Instance().frameCount != _initialSessionFrame) {
         // A resume in the frame in which the gate opens has its session already.
         _app.isFirstSession(false);

@@ -5,7 +5,8 @@
 /// Starts the run's first session, once the services can hear of it.
 class StartInitialSessionSystem final : public AppReactiveSystem {
 public:
-    explicit StartInitialSessionSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::AllServicesInitialized) {}
+    explicit StartInitialSessionSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, AppMatcher::AllServicesInitialized) {}
 
 private:
     void Execute(const AppEntities&) override;

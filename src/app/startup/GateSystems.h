@@ -38,7 +38,8 @@ public:
 /// Runs the callbacks that have waited for the second gate, as it opens. Later ones are never run.
 class PostServicesInitializedCallbacksSystem final : public AppReactiveSystem {
 public:
-    explicit PostServicesInitializedCallbacksSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::AllServicesInitialized) {}
+    explicit PostServicesInitializedCallbacksSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, AppMatcher::AllServicesInitialized) {}
 
 private:
     void Execute(const AppEntities&) override;

@@ -7,7 +7,8 @@ namespace {
 
 class ShowConsentAlertOnAppStartSystem final : public AppReactiveSystem {
 public:
-    explicit ShowConsentAlertOnAppStartSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::AllPreServicesInitialized) {}
+    explicit ShowConsentAlertOnAppStartSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, AppMatcher::AllPreServicesInitialized) {}
 
 private:
     static constexpr Logger _logger{"ShowConsentAlertOnAppStartSystem"};
