@@ -3,6 +3,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/storage/Settings.h"
 
+#include <algorithm>
 #include <type_traits>
 
 /// How a `T` is kept in the settings store. Specialise it to save another type, such as a record in JSON, with
@@ -71,6 +72,15 @@ void Migrate(std::string_view legacyKey, std::string_view key) {
     if (legacyKey.empty() || !Settings::HasKey(legacyKey))
         return;
     Save(key, Load<T>(legacyKey));
+    Settings::DeleteKey(legacyKey);
+}
+
+/// The same for a count, of which the greater is kept.
+inline void MigrateGreater(std::string_view legacyKey, std::string_view key) {
+    if (!Settings::HasKey(legacyKey))
+        return;
+    const int32_t legacy = Settings::GetInt(legacyKey);
+    Settings::SetInt(key, std::max(legacy, Settings::GetInt(key, legacy)));
     Settings::DeleteKey(legacyKey);
 }
 

@@ -1,0 +1,65 @@
+// Three numbers, all counted from 0, say where the player is:
+//   CompletedLevels  the number of the normal level being played. The player sees it plus 1.
+//   HighestLevel     the highest picture reached. It stops at the last one, "the cap".
+//   CurrentLevel     what is on the table: a picture's index, or a stacking level's ordinal.
+// A start is a request, which the level flow carries out in its next pass.
+#pragma once
+
+#include "model/level/LevelMetaData.h"
+#include "model/level/LevelType.h"
+#include "platform/core/Lifetime.h"
+
+#include <functional>
+#include <string_view>
+
+/// Moves the player between levels.
+class LevelService {
+public:
+    static int32_t CompletedLevels();
+    static int32_t CurrentLevel();
+    static int32_t HighestLevel();
+    static int32_t LevelCount();
+    static bool IsAtLevelCap();
+    /// How many of the first pictures are never played again, and how many are.
+    static int32_t RemovedLowerLevels();
+    static int32_t RepeatingLevelCount();
+
+    /// Whether the level is of that `LevelType`. Before the first start it counts as normal.
+    static bool IsPlaying(std::string_view levelType);
+
+    /// Jumps to a level number, and makes that the player's progress.
+    static void StartLevel(int32_t level);
+    static void StartNextLevel();
+    static void StartPreviousLevel();
+    static void StartCurrentLevel();
+
+    /// Resumes the saved statistics when they are that level's, and begins new ones otherwise.
+    static void InitializeMetaData(int32_t level);
+    static void InitializeChallengeMetaData(int32_t level);
+    /// Changes the statistics of the level being played, and has them saved.
+    static void ChangeMetaData(const std::function<void(LevelMetaData&)>& change);
+
+    /// Ends the level being played, and has the provider clear it away.
+    static void CleanUp();
+    /// The first half of `CleanUp`, for providers: clears the level's flags and ends its lifetime.
+    static void EndLevel();
+    /// The owner for delayed calls and tweens that must not reach into the next level.
+    static Lifetime LevelLifetime();
+
+    /// The ordinal of the next challenge.
+    static int32_t ChallengeCurrentLevel();
+    static void ChallengeSeen();
+    static int32_t ChallengeLevelCount();
+    static int32_t ChallengeRemovedLowerLevels();
+    static int32_t ChallengeRepeatingLevelCount();
+    /// Starts the challenge that is due, or else the current level.
+    static void StartCurrentChallenge();
+
+    /// The ordinal of the next stacking level.
+    static int32_t StackingCurrentLevel();
+    static void StackLevelSeen();
+    /// Whether a stacking level belongs to `level`, which counts from 1.
+    static bool IsInStackInterval(int32_t level);
+    /// Starts the stacking level that is due; false when none is.
+    static bool StartCurrentStackingLevel();
+};

@@ -1,0 +1,23 @@
+#include "game/level/LevelTimerSystem.h"
+
+#include "app/modals/ModalService.h"
+#include "app/time/TimeService.h"
+#include "game/level/LevelService.h"
+#include "platform/core/Numbers.h"
+
+void LevelTimerSystem::Execute() {
+    if (!IsInPlay())
+        return;
+    const auto phaseOf = [](float seconds) { return TruncateToInt(seconds) / SaveInterval % 2; };
+    float& duration = _game.currentLevelMetaData().Data->Duration;
+    const float advanced = duration + TimeService::Instance().DeltaTime();
+    if (phaseOf(advanced) == phaseOf(duration))
+        duration = advanced;
+    else
+        LevelService::ChangeMetaData([advanced](LevelMetaData& data) { data.Duration = advanced; });
+}
+
+bool LevelTimerSystem::IsInPlay() const {
+    return _game.hasCurrentLevelMetaData() && _game.hasCurrentLevel() && !_game.isLevelComplete() &&
+           !_game.isLevelFailed() && !_gameState.isPause() && !ModalService::Instance().HasAnyModalUi();
+}

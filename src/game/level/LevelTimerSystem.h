@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/System.h"
+
+/// Adds up the time for which the level is really being played.
+class LevelTimerSystem final : public System {
+public:
+    /// Seconds of play between two saves of the statistics.
+    static constexpr int32_t SaveInterval = 3;
+
+    using System::System;
+
+    void Execute() override;
+
+private:
+    bool IsInPlay() const;
+};

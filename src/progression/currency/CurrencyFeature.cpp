@@ -1,0 +1,91 @@
+#include "progression/currency/CurrencyFeature.h"
+
+#include "app/userdata/UserDataSystem.h"
+#include "model/config/ICurrencyConfig.h"
+#include "platform/core/Numbers.h"
+#include "platform/render/Camera.h"
+#include "platform/vendors/AnalyticsClient.h"
+
+namespace {
+
+struct CurrencyUserDataSystem final : UserDataSystem<GameEntity, CurrencyComponent> {
+    explicit CurrencyUserDataSystem(Contexts& contexts)
+        : UserDataSystem(contexts, {.Key = "Game.Currency", .LegacyKey = "currency"}) {}
+};
+
+/// Adds a pass's pickups to the balance in one change, and starts the bursts of those that have a source.
+class CollectCurrencySystem final : public GameReactiveSystem {
+public:
+    explicit CollectCurrencySystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::AllOf(GameMatcher::CurrencyAmount, GameMatcher::CurrencyCollected)) {}
+
+private:
+    void Execute(const GameEntities& pickups) override {
+        int64_t balance = _game.currency().Value;
+        for (GameEntity pickup : pickups) {
+            const int32_t amount = pickup.currencyAmount().Value;
+            if (const std::optional<Vector2> source = SourceOf(pickup))
+                _game.CreateEntity().AddStartFlyingParticles(
+                    FlyingParticleType::Currency, *source, std::min(amount, _config.currency().FlyingMoneyParticles()));
+            balance += amount;
+            pickup.isDestroyed(true);
+        }
+        _game.ReplaceCurrency(Saturate(balance));
+    }
+
+    static std::optional<Vector2> SourceOf(const GameEntity& pickup) {
+        if (pickup.hasCurrencySourceScreen())
+            return pickup.currencySourceScreen().Value;
+        // Between two scenes there may be no camera, and the coins are owed all the same.
+        if (const Handle<Camera> camera = Camera::Main(); camera && pickup.hasCurrencySourceWorld())
+            return Vector2(camera->WorldToScreenPoint(pickup.currencySourceWorld().Value));
+        return std::nullopt;
+    }
+};
+
+/// Also tells analytics.
+class TotalCurrencySpentUserDataSystem final : public UserDataSystem<GameEntity, TotalCurrencySpentComponent> {
+public:
+    explicit TotalCurrencySpentUserDataSystem(Contexts& contexts)
+        : UserDataSystem(contexts, {.Key = "Game.CurrencySpent"}) {}
+
+    void Initialize() override {
+        UserDataSystem::Initialize();
+        Report(_game.totalCurrencySpent().Value);
+    }
+
+private:
+    void Save(const int32_t& total) override {
+        UserDataSystem::Save(total);
+        Report(total);
+    }
+
+    static void Report(int32_t total) {
+        AnalyticsClient::Instance().SetUserProperty("total_coins_spent", std::to_string(total));
+    }
+};
+
+/// Counts any fall of the balance between two passes as spending.
+class TotalCurrencySpentSystem final : public GameReactiveSystem {
+public:
+    explicit TotalCurrencySpentSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::Currency) {}
+
+    void Initialize() override { _lastBalance = _game.currency().Value; }
+
+private:
+    void Execute(const GameEntities&) override {
+        const int32_t balance = _game.currency().Value;
+        if (const int64_t fall = int64_t{_lastBalance} - balance; fall > 0)
+            _game.ReplaceTotalCurrencySpent(Saturate(_game.totalCurrencySpent().Value + fall));
+        _lastBalance = balance;
+    }
+
+    int32_t _lastBalance = 0;
+};
+
+} // namespace
+
+CurrencyFeature::CurrencyFeature(Contexts& contexts) {
+    AddAll<CurrencyUserDataSystem, CollectCurrencySystem>(contexts);
+    AddAll<TotalCurrencySpentUserDataSystem, TotalCurrencySpentSystem>(contexts);
+}

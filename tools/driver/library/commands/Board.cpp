@@ -1,0 +1,46 @@
+#include "driver/library/DriverCommand.h"
+#include "game/level/LevelService.h"
+#include "model/Contexts.h"
+#include "platform/render/Camera.h"
+
+namespace {
+
+DriverAnswer SetFlags(const GameContext& game) {
+    const std::pair<const char*, bool> flags[] = {{"PlyfoldComplete", game.isPlyfoldComplete()},
+                                                  {"NoMoreMoves", game.isNoMoreMoves()},
+                                                  {"WrongMove", game.isWrongMove()},
+                                                  {"LevelComplete", game.isLevelComplete()},
+                                                  {"LevelFailed", game.isLevelFailed()}};
+    DriverAnswer names = DriverAnswer::array();
+    for (const auto& [name, isSet] : flags)
+        if (isSet)
+            names.push_back(name);
+    return names;
+}
+
+DriverAnswer StacksOnBoard(GameContext& game) {
+    // Only a stack's bottom piece takes drags; this is the middle of that piece.
+    constexpr float GrabDepth = -0.1f;
+    const auto onBoard = GameMatcher::AllOf(GameMatcher::IngredientStack, GameMatcher::IngredientPosition)
+                             .NoneOf(GameMatcher::Destroyed);
+    DriverAnswer stacks = DriverAnswer::array();
+    for (GameEntity stack : game.GetGroup(onBoard)) {
+        const Vector2Int cell = stack.ingredientPosition().Value;
+        const Vector2 at(game.camera().Value->WorldToScreenPoint(Vector3(cell.x, cell.y, GrabDepth)));
+        stacks.push_back(
+            {{"cell", {cell.x, cell.y}}, {"ids", stack.ingredientStack().Value}, {"at", DriverPixels::FromScreen(at)}});
+    }
+    return stacks;
+}
+
+} // namespace
+
+DRIVER_COMMAND(board, "") {
+    GameContext& game = Contexts::sharedInstance().game;
+    Require(game.hasLevelType() && game.hasCurrentLevel(), "No level has started.");
+    call.answer["type"] = game.levelType().Value;
+    call.answer["level"] = int64_t{LevelService::CompletedLevels()} + 1;
+    call.answer["picture"] = LevelService::CurrentLevel();
+    call.answer["flags"] = SetFlags(game);
+    call.answer["stacks"] = StacksOnBoard(game);
+}
