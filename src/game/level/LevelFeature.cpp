@@ -21,8 +21,9 @@ LevelFeature::LevelFeature(Contexts& contexts) {
     AddAll<StartLevelSystem, HighestLevelSystem, LevelBlockAdsSystem, LevelFailedSystem, LevelCompleteSystem>(contexts);
 
     Add<TotalLevelUserDataSystem>(contexts);
-    AddAll<TotalLevelStartsSystem, TotalLevelStartsUserDataSystem, TotalLevelStartsFirstSessionUserDataSystem>(contexts);
-    AddAll<TotalLevelCompletesSystem, TotalLevelCompletesUserDataSystem,
-           TotalLevelCompletesFirstSessionUserDataSystem>(contexts);
+    AddAll<TotalLevelStartsSystem, TotalLevelStartsUserDataSystem, TotalLevelStartsFirstSessionUserDataSystem>(
+        contexts);
+    AddAll<TotalLevelCompletesSystem, TotalLevelCompletesUserDataSystem, TotalLevelCompletesFirstSessionUserDataSystem>(
+        contexts);
     AddAll<TotalLevelRetriesSystem, TotalLevelRetriesUserDataSystem>(contexts);
 }

@@ -44,7 +44,8 @@ struct TotalLevelStartsUserDataSystem final : UserDataSystem<GameStateEntity, To
         : UserDataSystem(contexts, {.Key = ".TotalLevelStart", .PerGame = true}) {}
 };
 
-struct TotalLevelStartsFirstSessionUserDataSystem final : UserDataSystem<GameStateEntity, TotalLevelStartsFirstSessionComponent> {
+struct TotalLevelStartsFirstSessionUserDataSystem final
+    : UserDataSystem<GameStateEntity, TotalLevelStartsFirstSessionComponent> {
     explicit TotalLevelStartsFirstSessionUserDataSystem(Contexts& contexts)
         : UserDataSystem(contexts, {.Key = ".TotalLevelStartsFirstSession", .PerGame = true}) {}
 };
@@ -54,7 +55,8 @@ struct TotalLevelCompletesUserDataSystem final : UserDataSystem<GameStateEntity,
         : UserDataSystem(contexts, {.Key = ".TotalLevelCompletes", .PerGame = true}) {}
 };
 
-struct TotalLevelCompletesFirstSessionUserDataSystem final : UserDataSystem<GameStateEntity, TotalLevelCompletesFirstSessionComponent> {
+struct TotalLevelCompletesFirstSessionUserDataSystem final
+    : UserDataSystem<GameStateEntity, TotalLevelCompletesFirstSessionComponent> {
     explicit TotalLevelCompletesFirstSessionUserDataSystem(Contexts& contexts)
         : UserDataSystem(contexts, {.Key = ".TotalLevelCompletesFirstSession", .PerGame = true}) {}
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/fold/BoardBuilder.h"
 #include "game/provider/AbstractChallengeLevelProvider.h"
 
 namespace Plyfold {
@@ -28,7 +27,6 @@ private:
     void CountDownNewBadges();
     bool EarnsIngredient() const;
 
-    BoardBuilder _board;
     GameGroup _newIngredients;
 };
 

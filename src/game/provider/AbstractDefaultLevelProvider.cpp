@@ -1,14 +1,13 @@
 #include "game/provider/AbstractDefaultLevelProvider.h"
 
+#include "app/canvas/ViewGameContextExtension.h"
 #include "app/hosting/HostedGame.h"
 #include "app/time/TimeService.h"
-#include "app/canvas/ViewGameContextExtension.h"
 #include "game/level/LevelService.h"
 #include "model/config/ILevelConfig.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "ui/audio/AudioRequests.h"
-#include "ui/effects/GameContextEffectsExtension.h"
 
 namespace {
 constexpr float ConfettiVolume = 0.3f;
@@ -47,7 +46,6 @@ GameEntity AbstractDefaultLevelProvider::CreateGameEntity() {
 void AbstractDefaultLevelProvider::PlayLevelCompleteParticles() {
     _delayedParticles.Kill();
     _delayedParticles = Tweens::After(LevelService::LevelLifetime(), _config.level().WinParticlesDelay(), [this] {
-        CreateEffect(_game, "LevelCompleteParticles", {.parent = _game.camera().Value->GetScript<IView>()});
         _app.CreateEntity().AddTapticImpactFeedback(ImpactFeedback::Medium);
         CreateGameAudio(_audio, _config.level().LevelCompleteConfettiSfx()).AddVolume(ConfettiVolume);
     });

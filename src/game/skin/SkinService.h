@@ -2,6 +2,7 @@
 
 #include "model/Contexts.h"
 #include "model/skin/SkinData.h"
+#include "platform/core/Error.h"
 
 #include <span>
 

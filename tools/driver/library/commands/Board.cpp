@@ -5,7 +5,7 @@
 
 namespace {
 
-DriverAnswer SetFlags(const GameContext& game) {
+DriverAnswer SetFlags(GameContext& game) {
     const std::pair<const char*, bool> flags[] = {{"PlyfoldComplete", game.isPlyfoldComplete()},
                                                   {"NoMoreMoves", game.isNoMoreMoves()},
                                                   {"WrongMove", game.isWrongMove()},
