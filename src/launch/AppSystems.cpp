@@ -12,11 +12,14 @@
 #include "app/startup/QueueOnMainThreadSystem.h"
 #include "app/startup/SetUpSystems.h"
 #include "app/time/TimeFeature.h"
+#include "app/tracking/TrackingSystems.h"
 #include "app/views/AddViewFromResourcesSystem.h"
 #include "launch/Games.h"
 #include "model/generated/SystemGroups.h"
+#include "services/ads/SetMaxUserIdSystem.h"
 #include "services/config/InitServiceConfigSystem.h"
 #include "services/consentalert/ConsentAlertFeature.h"
+#include "services/trackers/Trackers.h"
 #include "ui/audio/AudioFeature.h"
 #include "ui/audio/InitAudioSystem.h"
 #include "ui/text/LocalizationFeature.h"
@@ -41,6 +44,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<InitServiceConfigSystem>(contexts);                             // 8
     Add<TargetFrameRateSystem>(contexts);                               // 9
     Add<LocalizationFeature>(contexts);                                 // 10
+    Add<InitTrackingSystem>(contexts, MakeTrackers);                    // 11
     Add<InitAudioSystem>(contexts);                                     // 12
     Add<SafeAreaSystem>(contexts);                                      // 13
     Add<InitAppCanvasSystem>(contexts);                                 // 17
@@ -54,6 +58,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<AllServicesInitializedSystem>(contexts);                        // 33
     Add<PostServicesInitializedCallbacksSystem>(contexts);              // 35
     Add<ConsentAlertFeature>(contexts);                                 // 36
+    Add<SetMaxUserIdSystem>(contexts);                                  // 40
     Add<SessionFeature>(contexts);                                      // 42
     Add<AppInitializedSystem>(contexts);                                // 44
 

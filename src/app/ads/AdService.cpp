@@ -2,6 +2,7 @@
 
 #include "app/canvas/ViewGameContextExtension.h"
 #include "app/logging/ValueText.h"
+#include "app/startup/StartUpStep.h"
 #include "app/time/TimeService.h"
 #include "model/config/IAppConfig.h"
 #include "model/config/IThemeConfig.h"
@@ -25,7 +26,7 @@ std::function<void(Args...)> AlwaysCallable(Lifetime owner, std::function<void(A
 
 AdService::AdService(Contexts& contexts, std::unique_ptr<IAdProvider> adProvider)
     : ContextsUser(contexts), _adProvider(std::move(adProvider)) {
-    _app.CreateEntity().AddPendingInitialization(this);
+    BeginInitializationStep(_app, this);
     _adProvider->OnInitialized.Add(this, [this] {
         _didInitializeAdProvider = true;
         CheckInitialized();
@@ -41,10 +42,8 @@ AdService::AdService(Contexts& contexts, std::unique_ptr<IAdProvider> adProvider
 }
 
 void AdService::CheckInitialized() {
-    if (!_didSetAdvertisingId || !_didInitializeAdProvider)
-        return;
-    if (AppEntity pending = _app.GetEntityWithPendingInitialization(this))
-        pending.Destroy();
+    if (_didSetAdvertisingId && _didInitializeAdProvider)
+        EndInitializationStep(_app, this);
 }
 
 void AdService::SetConsent() {

@@ -1,5 +1,6 @@
 #include "app/tracking/TrackingSystems.h"
 
+#include "app/startup/StartUpStep.h"
 #include "platform/vendors/EngineAnalyticsClient.h"
 
 namespace {
@@ -27,7 +28,7 @@ void InitEngineSystem::InitStepOne() {
 }
 
 void InitEngineSystem::Initialize() {
-    _app.CreateEntity().AddPendingInitialization(this);
+    BeginInitializationStep(_app, this);
 }
 
 void InitEngineSystem::Execute(const AppEntities&) {
@@ -40,6 +41,5 @@ void InitEngineSystem::Execute(const AppEntities&) {
     client.SetDeviceStatisticsEnabled(consent);
     client.SetLimitUserTracking(!consent);
     client.SetPerformanceReportingEnabled(consent);
-    if (AppEntity pending = _app.GetEntityWithPendingInitialization(this))
-        pending.Destroy();
+    EndInitializationStep(_app, this);
 }
