@@ -22,6 +22,7 @@
 #include "services/trackers/Trackers.h"
 #include "ui/audio/AudioFeature.h"
 #include "ui/audio/InitAudioSystem.h"
+#include "ui/camera/InitAppCameraSystem.h"
 #include "ui/text/LocalizationFeature.h"
 
 // The order is behaviour. A child may use what those before it made in their `Initialize`, and sees in the same frame
@@ -48,6 +49,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<InitAudioSystem>(contexts);                                     // 12
     Add<SafeAreaSystem>(contexts);                                      // 13
     Add<InitAppCanvasSystem>(contexts);                                 // 17
+    Add<InitAppCameraSystem>(contexts);                                 // 18
     Add<InitGameCanvasSystem>(contexts);                                // 19
     Add<AppRatingUserDataSystem>(contexts);                             // 20
     Add<GoBackSystem>(contexts);                                        // 23

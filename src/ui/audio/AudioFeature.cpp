@@ -1,29 +1,21 @@
 #include "ui/audio/AudioFeature.h"
 
-#include "model/System.h"
+#include "app/userdata/UserDataSystem.h"
 #include "model/config/IGameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Template.h"
-#include "platform/storage/Settings.h"
 
 namespace {
 
-class MutedUserDataSystem final : public AudioReactiveSystem {
+class MutedUserDataSystem final : public UserDataSystem<AudioEntity, MutedComponent> {
 public:
-    explicit MutedUserDataSystem(Contexts& contexts) : ReactiveSystem(contexts, AudioMatcher::Muted.AddedOrRemoved()) {
+    explicit MutedUserDataSystem(Contexts& contexts) : UserDataSystem(contexts, {.Key = "Tessaro.Audio.Muted"}) {
         // The switch is the player's, and must not end with the game during which it was thrown.
         _audio.OnComponentAdded<MutedComponent>(lifetime(), [](AudioEntity holder, const auto&) {
             if (holder.hasGameTag())
                 holder.RemoveGameTag();
         });
     }
-
-    void Initialize() override { _audio.isMuted(Settings::GetInt(Key) == 1); }
-
-private:
-    static constexpr std::string_view Key = "Tessaro.Audio.Muted";
-
-    void Execute(const AudioEntities&) override { Settings::SetInt(Key, _audio.isMuted() ? 1 : 0); }
 };
 
 class MuteAudioSystem final : public AudioReactiveSystem {

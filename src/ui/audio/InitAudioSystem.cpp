@@ -1,9 +1,9 @@
 #include "ui/audio/InitAudioSystem.h"
 
+#include "app/core/Assets.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/Template.h"
 
 void InitAudioSystem::Initialize() {
-    _audio.SetAppAudioSource(Resources::Load<Template>("App Audio Source")->Instantiate<AudioSource>());
-    _audio.SetGameAudioSource(Resources::Load<Template>("Game Audio Source")->Instantiate<AudioSource>());
+    _audio.SetAppAudioSource(Assets::Instantiate<AudioSource>(false, "App Audio Source"));
+    _audio.SetGameAudioSource(Assets::Instantiate<AudioSource>(false, "Game Audio Source"));
 }
