@@ -1,5 +1,6 @@
 #include "app/modals/TrackTopModalSystem.h"
 
+#include "app/hosting/HostedGame.h"
 #include "app/tracking/TrackingService.h"
 
 #include <cctype>
@@ -38,8 +39,8 @@ void TrackTopModalSystem::Execute() {
     const bool historyChanged = TakeChanges(_historyChanges), adChanged = TakeChanges(_adChanges);
     if (!historyChanged && !adChanged)
         return;
-    const std::string gameName = _app.isActiveGame() ? _app.activeGameEntity().game().GameName : "";
-    TrackingService::Instance().TrackScreen(gameName, ScreenName(gameName));
+    const auto gameName = _app.isActiveGame() ? std::optional(HostedGame::Name()) : std::nullopt;
+    TrackingService::Instance().TrackScreen(gameName, ScreenName(gameName.value_or("")));
 }
 
 std::string TrackTopModalSystem::ScreenName(const std::string& gameName) const {

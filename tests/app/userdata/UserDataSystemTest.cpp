@@ -1,0 +1,86 @@
+#include "app/userdata/UserDataSystem.h"
+
+#include "app/score/ScoreSystems.h"
+#include "model/Feature.h"
+#include "support/ProcessTest.h"
+
+namespace {
+
+class UserDataSystemTest : public ProcessTest {
+protected:
+    Contexts& contexts = Contexts::sharedInstance();
+    GameContext& game = contexts.game;
+
+    UserDataSystemTest() {
+        const AppEntity active = contexts.app.CreateEntity();
+        active.AddGame("Test", nullptr);
+        active.isActiveGame(true);
+    }
+};
+
+} // namespace
+
+TEST_F(UserDataSystemTest, ALegacyKeyIsMovedOverTheGamesOwn) {
+    Settings::SetInt("Old", 7);
+    Settings::SetInt("Test.Coins", 3);
+    UserDataSystem<GameEntity, CurrencyComponent> system(contexts,
+                                                         {.Key = ".Coins", .PerGame = true, .LegacyKey = "Old"});
+    system.Initialize();
+    EXPECT_EQ(game.currency().Value, 7);
+    EXPECT_FALSE(Settings::HasKey("Old"));
+
+    // Losing the component, as in a tear-down, must not lose the value.
+    game.RemoveCurrency();
+    static_cast<ecs::System&>(system).Execute();
+    EXPECT_EQ(Settings::GetInt("Test.Coins"), 7);
+}
+
+TEST_F(UserDataSystemTest, AnOptionalValueAndItsKeyComeAndGoTogether) {
+    Feature systems;
+    systems.Add<UserDataSystem<GameEntity, LevelHintComponent>>(contexts,
+                                                                UserDataRule<int>{.Key = "Hint", .Optional = true});
+    systems.Initialize();
+    EXPECT_FALSE(game.hasLevelHint());
+    game.SetLevelHint(4);
+    systems.Execute();
+    EXPECT_EQ(Settings::GetInt("Hint"), 4);
+    game.RemoveLevelHint();
+    systems.Execute();
+    EXPECT_FALSE(Settings::HasKey("Hint"));
+}
+
+TEST_F(UserDataSystemTest, EachOwnerHasAKeyOfItsOwn) {
+    struct LevelsSystem final : EntityUserDataSystem<IdleStructureLevelComponent> {
+        explicit LevelsSystem(Contexts& contexts) : EntityUserDataSystem(contexts, GameMatcher::SkinId) {}
+        std::string Key(GameEntity entity) const override { return entity.skinId().Value; }
+    };
+    const GameEntity a = game.CreateEntity(), b = game.CreateEntity();
+    a.AddSkinId("a");
+    b.AddSkinId("b");
+    Settings::SetInt("a", 2);
+    Feature systems;
+    systems.AddAll<LevelsSystem>(contexts);
+    systems.Initialize();
+    EXPECT_EQ(a.idleStructureLevel().Value, 2);
+
+    b.ReplaceIdleStructureLevel(5);
+    a.Destroy();
+    game.CreateEntity().AddIdleStructureLevel(9);
+    systems.Execute();
+    EXPECT_EQ(Settings::GetInt("a"), 2);
+    EXPECT_EQ(Settings::GetInt("b"), 5);
+}
+
+TEST_F(UserDataSystemTest, OnlyABetterScoreBecomesTheHighScore) {
+    Settings::SetInt("Test.HighScore", 10);
+    Feature systems;
+    systems.AddAll<StartRoundSystem, HighScoreSystem, HighScoreUserDataSystem>(contexts);
+    systems.Initialize();
+    contexts.gameState.isStartRound(true);
+    systems.Execute();
+    EXPECT_EQ(contexts.gameState.score().Value, 0);
+    EXPECT_EQ(Settings::GetInt("Test.HighScore"), 10);
+    contexts.gameState.ReplaceScore(12);
+    systems.Execute();
+    EXPECT_EQ(Settings::GetInt("Test.HighScore"), 12);
+}
