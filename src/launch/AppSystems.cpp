@@ -23,7 +23,10 @@
 #include "ui/audio/AudioFeature.h"
 #include "ui/audio/InitAudioSystem.h"
 #include "ui/camera/InitAppCameraSystem.h"
+#include "ui/hud/GameUiFeature.h"
+#include "ui/loading/AsyncLoadingSystem.h"
 #include "ui/text/LocalizationFeature.h"
+#include "ui/themes/ThemeSystems.h"
 
 // The order is behaviour. A child may use what those before it made in their `Initialize`, and sees in the same frame
 // only the changes of those before it.
@@ -48,11 +51,14 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<InitTrackingSystem>(contexts, MakeTrackers);                    // 11
     Add<InitAudioSystem>(contexts);                                     // 12
     Add<SafeAreaSystem>(contexts);                                      // 13
+    Add<InitThemesSystem>(contexts);                                    // 15
+    Add<ThemeUserDataSystem>(contexts);                                 // 16
     Add<InitAppCanvasSystem>(contexts);                                 // 17
     Add<InitAppCameraSystem>(contexts);                                 // 18
     Add<InitGameCanvasSystem>(contexts);                                // 19
     Add<AppRatingUserDataSystem>(contexts);                             // 20
     Add<GoBackSystem>(contexts);                                        // 23
+    Add<AsyncLoadingSystem>(contexts);                                  // 25
     Add<InitNativeUiSystem>(contexts);                                  // 27
 
     // The gates, after every step that they wait for, and what follows from them.
@@ -67,6 +73,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     // The game, and the views of what it has made.
     Add(app.appSystemsViewBarrier().Value);                             // 45
     Add<ModalFeature>(contexts, modalCategories);                       // 46
+    Add<GameUiFeature>(contexts);                                       // 47
     Add<AddViewFromResourcesSystem>(contexts);                          // 48
 
     // The listeners hear of the frame's changes; then its one-frame requests are served and cleared away.

@@ -5,7 +5,7 @@
 REGISTER_SCRIPT(LayoutElement);
 
 void LayoutElement::Bind(Fields& fields) {
-    BIND(_preferredSize, _ignoreLayout, flexible);
+    BIND(_preferredSize, _ignoreLayout, flexible, shrinks);
     fields("preferredWidth", _preferredSize.x);
     fields("preferredHeight", _preferredSize.y);
 }

@@ -19,6 +19,8 @@ public:
 
     /// Its share of the room that a row or a column has left over, or is short of.
     float flexible = 0;
+    /// Takes a share of 1 of what is short, and none of what is left over.
+    bool shrinks = false;
 
     void Bind(Fields& fields) override;
 

@@ -11,8 +11,9 @@ REGISTER_SCRIPT(GridLayoutGroup);
 
 namespace {
 
-float Flexibility(const RectTransform& member) {
-    return member.parts().layoutElement ? member.parts().layoutElement->flexible : 0;
+float Flexibility(const RectTransform& member, bool isShort) {
+    const LayoutElement* wishes = member.parts().layoutElement;
+    return !wishes ? 0 : isShort && wishes->shrinks ? 1 : wishes->flexible;
 }
 
 /// The length of `count` things in a line, of `total` length together, with gaps between them.
@@ -62,16 +63,18 @@ void LineLayoutGroup::Arrange(int axis) {
 }
 
 void LineLayoutGroup::ArrangeAlong() {
-    float shares = 0;
-    ForEachMember([&](const RectTransform& member) { shares += Flexibility(member); });
     const float wanted = PreferredLength(_along) - padding.total()[_along];
+    const bool isShort = wanted > Room(_along);
+    float shares = 0;
+    ForEachMember([&](const RectTransform& member) { shares += Flexibility(member, isShort); });
     const float block = shares > 0 ? Room(_along) : wanted;
     const float perShare = shares > 0 ? (block - wanted) / shares : 0;
     const float start = AlignedStart(_along, block);
 
     float used = 0;
     ForEachMember([&](RectTransform& member) {
-        const float length = std::max(Layout::PreferredLength(member, _along) + perShare * Flexibility(member), 0.0f);
+        const float length =
+            std::max(Layout::PreferredLength(member, _along) + perShare * Flexibility(member, isShort), 0.0f);
         member.Span(_along, start + (_along == AxisX ? used : block - used - length), length);
         used += length + spacing;
     });

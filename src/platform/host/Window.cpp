@@ -3,7 +3,9 @@
 #include "platform/core/Error.h"
 #include "platform/core/Screen.h"
 #include "platform/host/Application.h"
+#include "platform/mesh/Picture.h"
 #include "platform/render/Graphics.h"
+#include "platform/resources/Resources.h"
 
 #include <SDL.h>
 
@@ -24,6 +26,19 @@ bool FellBackOnNoDisplay() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
+void SetIcon(SDL_Window* window) {
+    const Resource<Picture> icon = Resources::Load<Picture>("Window/Icon");
+    SDL_Surface* surface =
+        icon ? SDL_CreateRGBSurfaceWithFormat(0, icon->width, icon->height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (!surface)
+        return;
+    for (int row = 0; row < icon->height; ++row)
+        for (int x = 0; x < icon->width; ++x)
+            static_cast<Color32*>(surface->pixels)[row * icon->width + x] = icon->at(x, icon->height - 1 - row);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 SDL_Window* OpenPortraitWindow() {
     Require(!FellBackOnNoDisplay(), "There is no display to open a window on.");
     SDL_Rect display{};
@@ -41,6 +56,7 @@ SDL_Window* OpenPortraitWindow() {
         height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     Require(window, "Cannot open a window with OpenGL ES 3: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(window, PortraitWidth(SmallestHeight), SmallestHeight);
+    SetIcon(window);
     return window;
 }
 

@@ -1,0 +1,49 @@
+#include "ui/presenters/UiPopupBackground.h"
+
+#include "platform/scene/ScriptFields.h"
+#include "platform/tween/Tweens.h"
+#include "ui/presenters/ModalCategoryReader.h"
+
+REGISTER_SCRIPT(UiPopupBackground);
+
+void UiPopupBackground::Bind(Fields& fields) {
+    BIND(Background, Category);
+}
+
+void UiPopupBackground::OnAnyModalStack(AppEntity, ModalCategory category, const std::vector<GameEntity>& value) {
+    if (category != Category)
+        return;
+    if (value.empty())
+        Hide();
+    else
+        Show(value.back());
+}
+
+void UiPopupBackground::OnCreated() {
+    _subscriptions.Listen<IAnyModalStackListener>(this);
+    Background->Color(theme().PopupBackground().Color);
+    Background->Alpha(0);
+    gameObject().SetActive(false);
+}
+
+void UiPopupBackground::Show(GameEntity top) {
+    constexpr float TimesAsFastAsThePopup = 1.5f;
+    gameObject().SetActive(true);
+    if (top.isHidePopupBackground())
+        return Hide();
+    if (std::exchange(_isShowing, true))
+        return;
+    _tween.Kill();
+    _tween = Tweens::Tint(Background->Image->Image, theme().PopupBackground().Color,
+                          theme().PopupAnimationDuration() / TimesAsFastAsThePopup);
+}
+
+void UiPopupBackground::Hide() {
+    // Also when it was never visible: left active, it would block the pointer for good.
+    _isShowing = false;
+    _tween.Kill();
+    _tween =
+        Tweens::Fade(Background->Image->Image, 0, theme().PopupAnimationDuration()).OwnedBy(this).OnComplete([this] {
+            gameObject().SetActive(false);
+        });
+}

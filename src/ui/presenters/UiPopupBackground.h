@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+#include "ui/widgets/UiBackground.h"
+
+/// Dims and blocks all that is beneath the popups of one category. Its canvas sorts directly below their stack, of
+/// which only the top one shows, so it is in its place whichever opens or closes, on either canvas.
+class UiPopupBackground final : public UiWidget, public IAnyModalStackListener {
+public:
+    Handle<UiBackground> Background;
+    ModalCategory Category = ModalCategory::Popup;
+
+    void Bind(Fields& fields) override;
+    void OnAnyModalStack(AppEntity entity, ModalCategory category, const std::vector<GameEntity>& value) override;
+
+private:
+    void OnCreated() override;
+    void UpdateState() override { Background->Sprite(theme().PopupBackground().Sprite); }
+    void Show(GameEntity top);
+    void Hide();
+
+    Subscriptions _subscriptions;
+    Tween _tween;
+    bool _isShowing = false;
+};

@@ -1,0 +1,5 @@
+#include "ui/widgets/OnPointerClickHandler.h"
+
+#include "platform/scene/ScriptFields.h"
+
+REGISTER_SCRIPT(OnPointerClickHandler);
