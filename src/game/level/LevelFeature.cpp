@@ -1,7 +1,6 @@
 #include "game/level/LevelFeature.h"
 
 #include "game/level/HighestLevelSystem.h"
-#include "game/level/LevelBlockAdsSystem.h"
 #include "game/level/LevelCounterSystems.h"
 #include "game/level/LevelCurrencyFeature.h"
 #include "game/level/LevelEndSystems.h"
@@ -18,7 +17,7 @@ LevelFeature::LevelFeature(Contexts& contexts) {
     AddAll<LevelUserDataMigrationSystem, SwitchLevelProviderSystem, HighestLevelUserDataSystem,
            CompletedLevelsUserDataSystem, CurrentLevelMetaDataUserDataSystem, InitializeLevelProviderSystem>(contexts);
     AddAll<LevelCurrencyFeature, LevelHintFeature, LevelTimerSystem>(contexts);
-    AddAll<StartLevelSystem, HighestLevelSystem, LevelBlockAdsSystem, LevelFailedSystem, LevelCompleteSystem>(contexts);
+    AddAll<StartLevelSystem, HighestLevelSystem, LevelFailedSystem, LevelCompleteSystem>(contexts);
 
     Add<TotalLevelUserDataSystem>(contexts);
     AddAll<TotalLevelStartsSystem, TotalLevelStartsUserDataSystem, TotalLevelStartsFirstSessionUserDataSystem>(

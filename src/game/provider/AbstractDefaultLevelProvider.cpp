@@ -3,11 +3,14 @@
 #include "app/canvas/ViewGameContextExtension.h"
 #include "app/hosting/HostedGame.h"
 #include "app/time/TimeService.h"
+#include "app/views/IView.h"
 #include "game/level/LevelService.h"
 #include "model/config/ILevelConfig.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "ui/audio/AudioRequests.h"
+#include "ui/effects/GameContextEffectsExtension.h"
 
 namespace {
 constexpr float ConfettiVolume = 0.3f;
@@ -46,6 +49,7 @@ GameEntity AbstractDefaultLevelProvider::CreateGameEntity() {
 void AbstractDefaultLevelProvider::PlayLevelCompleteParticles() {
     _delayedParticles.Kill();
     _delayedParticles = Tweens::After(LevelService::LevelLifetime(), _config.level().WinParticlesDelay(), [this] {
+        CreateEffect(_game, "LevelCompleteParticles", {}, {}, _game.camera().Value->gameObject().Get<IView>());
         _app.CreateEntity().AddTapticImpactFeedback(ImpactFeedback::Medium);
         CreateGameAudio(_audio, _config.level().LevelCompleteConfettiSfx()).AddVolume(ConfettiVolume);
     });
