@@ -16,10 +16,6 @@ constexpr int UsualRefreshRate = 60;
 /// Leaves room for the title bar.
 constexpr float ShareOfDisplayHeight = 0.9f;
 
-constexpr int PortraitWidth(int height) {
-    return height * 9 / 16;
-}
-
 /// With no display, SDL quietly falls back on a driver that shows nothing.
 bool FellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -51,11 +47,12 @@ SDL_Window* OpenPortraitWindow() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_Window* window = SDL_CreateWindow(
-        std::string(Application::Name).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PortraitWidth(height),
-        height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(std::string(Application::Name).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         Screen::PortraitWidth(height), height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     Require(window, "Cannot open a window with OpenGL ES 3: {}", SDL_GetError());
-    SDL_SetWindowMinimumSize(window, PortraitWidth(SmallestHeight), SmallestHeight);
+    SDL_SetWindowMinimumSize(window, Screen::PortraitWidth(SmallestHeight), SmallestHeight);
     SetIcon(window);
     return window;
 }
@@ -100,10 +97,8 @@ void Window::FitScreen() {
     _invalid |= std::exchange(_size, pixels) != pixels;
     _pixelsPerPoint = Vector2(pixels) / Vector2(glm::max(points, 1));
 
-    Screen& screen = Screen::Instance();
-    screen.height = pixels.y;
-    screen.width = std::clamp(PortraitWidth(pixels.y), 1, pixels.x);
-    _screenCorner = {(pixels.x - screen.width) / 2, 0};
+    Screen::Instance().FitInto(pixels.x, pixels.y);
+    _screenCorner = {Screen::Instance().left(), 0};
 }
 
 Vector2 Window::ToScreen(int x, int y) const {

@@ -1,5 +1,6 @@
 #include "platform/render/Graphics.h"
 
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ViewBuilder.h"
 #include "platform/render/gl/GlDevice.h"
@@ -53,7 +54,9 @@ void Graphics::DrawToWindow(Vector2Int windowSize, Vector2Int corner) {
 }
 
 Picture Graphics::Capture() {
-    return TheDevice().Capture(Global<GraphicsState>().composed);
+    const DrawList& list = Global<GraphicsState>().composed;
+    const Screen& screen = Screen::Instance();
+    return TheDevice().Capture(list, list.screen.size + Vector2Int(screen.spareWidth, 0), {screen.left(), 0});
 }
 
 void Graphics::Release() {

@@ -14,7 +14,8 @@ namespace {
 
 /// Sets all that a window's host would take from the machine.
 const RunOptions& InjectSurroundings(const DriveOptions& options) {
-    Screen::Instance() = {options.width, options.height, {.top = options.notch}};
+    Screen::Instance().FitInto(options.width, options.height);
+    Screen::Instance().unsafe.top = options.notch;
     Time::Instance().utcNow = DateTime::FromUnixSeconds(options.clock);
     EngineRandom::Seed(options.seed);
     if (!options.assets.empty())

@@ -70,11 +70,13 @@ DRIVER_COMMAND(help, "") {
 }
 
 Vector2 DriverPixels::ToScreen(double x, double y) {
-    return {x, Screen::Instance().height - y};
+    return {x - Screen::Instance().left(), Screen::Instance().height - y};
 }
 
 DriverAnswer DriverPixels::FromScreen(Vector2 point) {
-    return {ToTenths(point.x), ToTenths(static_cast<float>(Screen::Instance().height) - point.y)};
+    const Screen& screen = Screen::Instance();
+    return {ToTenths(point.x + static_cast<float>(screen.left())),
+            ToTenths(static_cast<float>(screen.height) - point.y)};
 }
 
 DriverAnswer DriverPixels::FromScreen(const Rect& rect) {

@@ -17,6 +17,11 @@ Color Opaque(Color color) {
     return {color.r, color.g, color.b, 1};
 }
 
+void ClearBackdrop(const DrawList& list, Vector2Int windowSize) {
+    if (windowSize != list.screen.size)
+        ClearTo(Opaque(list.screen.background * BackdropShade));
+}
+
 void ScissorTo(const Rect& pixels, Vector2Int corner) {
     const Vector2Int min = glm::round(pixels.min()), size = glm::max(Vector2Int(glm::round(pixels.max())) - min, 0);
     glScissor(corner.x + min.x, corner.y + min.y, size.x, size.y);
@@ -26,17 +31,17 @@ void ScissorTo(const Rect& pixels, Vector2Int corner) {
 void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner) {
     DrawCameras(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (windowSize != list.screen.size)
-        ClearTo(Opaque(list.screen.background * BackdropShade));
+    ClearBackdrop(list, windowSize);
     Present(list, corner);
 }
 
-Picture GlDevice::Capture(const DrawList& list) {
+Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner) {
     DrawCameras(list);
-    _capture.Begin(list.screen.size, 1);
-    Present(list, {0, 0});
+    _capture.Begin(windowSize, 1);
+    ClearBackdrop(list, windowSize);
+    Present(list, corner);
 
-    Picture picture(list.screen.size.x, list.screen.size.y);
+    Picture picture(windowSize.x, windowSize.y);
     _capture.BindForReading();
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     return picture;

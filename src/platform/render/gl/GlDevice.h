@@ -9,7 +9,7 @@
 class GlDevice {
 public:
     void DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner);
-    Picture Capture(const DrawList& list);
+    Picture Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner);
 
     const DrawList& drawn() const { return _drawn; }
     Graphics::Statistics statistics() const { return _statistics; }

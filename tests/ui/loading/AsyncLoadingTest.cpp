@@ -1,0 +1,57 @@
+#include "harness/UiTest.h"
+#include "ui/loading/AsyncLoadingView.h"
+
+namespace {
+
+class AsyncLoadingTest : public UiTest {
+protected:
+    AsyncLoadingTest() { BootBare(); }
+
+    void Request(bool fadeIn, bool cancelable) {
+        app().isAsyncLoading(true);
+        app().asyncLoadingEntity().isAsyncLoadingFadeIn(fadeIn);
+        app().asyncLoadingEntity().isCancelable(cancelable);
+        RunFrames();
+    }
+
+    static size_t Overlays() { return Scenes::FindAll<AsyncLoadingView>().size(); }
+};
+
+TEST_F(AsyncLoadingTest, ItBlocksAllInputUntilItIsCancelled) {
+    Open("NoAdsPopup");
+    Request(true, true);
+    EXPECT_FALSE(CanTap("OkButton"));
+    EXPECT_FALSE(Named("Outer").activeSelf());
+    Back();
+    Wait(6);
+    EXPECT_EQ(Modals().size(), 1u);
+    EXPECT_EQ(On<UiImage>("Outer").Alpha(), 1);
+    EXPECT_FALSE(CanTap("CloseButton"));
+
+    Tap("CloseButton");
+    RunFrames();
+    EXPECT_FALSE(app().isAsyncLoading());
+    EXPECT_EQ(Overlays(), 0u);
+    Back();
+    EXPECT_TRUE(Modals().empty());
+}
+
+TEST_F(AsyncLoadingTest, NothingOfOneWaitReachesIntoTheNext) {
+    Request(true, true);
+    app().isAsyncLoading(false);
+    RunFrames();
+    Request(false, false);
+    EXPECT_TRUE(Named("Outer").activeInHierarchy());
+    EXPECT_EQ(On<UiImage>("Outer").Alpha(), 1);
+    Wait(9);
+    EXPECT_FALSE(CanTap("CloseButton"));
+
+    app().isAsyncLoading(false);
+    Request(false, false);
+    EXPECT_EQ(Overlays(), 1u) << "a wait that follows at once";
+    app().isAsyncLoading(false);
+    RunFrames();
+    EXPECT_EQ(Overlays(), 0u);
+}
+
+} // namespace
