@@ -1,5 +1,6 @@
 #include "launch/AppSystems.h"
 
+#include "app/ads/AdsFeature.h"
 #include "app/canvas/CanvasSystems.h"
 #include "app/logging/LoggingSystem.h"
 #include "app/modals/GoBackSystem.h"
@@ -16,9 +17,22 @@
 #include "app/views/AddViewFromResourcesSystem.h"
 #include "launch/Games.h"
 #include "model/generated/SystemGroups.h"
+#include "services/ads/AdProviders.h"
 #include "services/ads/SetMaxUserIdSystem.h"
 #include "services/config/InitServiceConfigSystem.h"
+#include "services/consent/GdprFeature.h"
+#include "services/consent/PreAttUserDataSystem.h"
 #include "services/consentalert/ConsentAlertFeature.h"
+#include "services/haptics/HapticSystems.h"
+#include "services/links/LinkFeatures.h"
+#include "services/notifications/NotificationFeature.h"
+#include "services/privacy/PrivacyFeature.h"
+#include "services/privacy/UpdateConversionValueSystem.h"
+#include "services/reachability/ReachabilityFeature.h"
+#include "services/startup/AdjustSystems.h"
+#include "services/startup/FirebaseFeature.h"
+#include "services/startup/InitFacebookSystem.h"
+#include "services/store/AppStoreService.h"
 #include "services/trackers/Trackers.h"
 #include "ui/audio/AudioFeature.h"
 #include "ui/audio/InitAudioSystem.h"
@@ -35,12 +49,15 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     app.areAllScenesPreloaded(true);
     app.SetAppSystemsViewBarrier(std::make_shared<Feature>("ViewBarrier"));
     app.SetAppSystemsAfterEventsBarrier(std::make_shared<Feature>("AfterEventsBarrier"));
+    app.SetDynamicLinkSystems(std::make_shared<DynamicLinkSystems>(contexts));
+    app.SetNotificationSystems(std::make_shared<NotificationSystems>(contexts));
     const auto modalCategories = {ModalCategory::Screen, ModalCategory::Popup, ModalCategory::ModalPopup};
 
     // clang-format off
     // The app's own services.
     Add<TimeFeature>(contexts);                                         // 1
     Add<AppInstallUserDataSystem>(contexts);                            // 2
+    Add<PrivacyFeature>(contexts);                                      // 3
     Add<QueueOnMainThreadSystem>(contexts, mainThread);                 // 4
     Add<LoggingSystem>(contexts);                                       // 5
     Add<InitAppConfigSystem>(contexts);                                 // 6
@@ -51,23 +68,38 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<InitTrackingSystem>(contexts, MakeTrackers);                    // 11
     Add<InitAudioSystem>(contexts);                                     // 12
     Add<SafeAreaSystem>(contexts);                                      // 13
+    Add<NotificationFeature>(contexts);                                 // 14
     Add<InitThemesSystem>(contexts);                                    // 15
     Add<ThemeUserDataSystem>(contexts);                                 // 16
     Add<InitAppCanvasSystem>(contexts);                                 // 17
     Add<InitAppCameraSystem>(contexts);                                 // 18
     Add<InitGameCanvasSystem>(contexts);                                // 19
     Add<AppRatingUserDataSystem>(contexts);                             // 20
+    Add<AdsFeature>(contexts, MakeAdProvider);                          // 21
+    Add<VibrationUserDataSystem>(contexts);                             // 22
     Add<GoBackSystem>(contexts);                                        // 23
+    Add<GdprFeature>(contexts);                                         // 24
     Add<AsyncLoadingSystem>(contexts);                                  // 25
+    Add<InitAppStoreSystem>(contexts);                                  // 26
     Add<InitNativeUiSystem>(contexts);                                  // 27
+    Add<InitAdjustSystem>(contexts);                                    // 28
+    Add<InitEngineSystem>(contexts);                                    // 29
+    Add<InitFacebookSystem>(contexts);                                  // 30
+    Add<FirebaseFeature>(contexts);                                     // 31
 
     // The gates, after every step that they wait for, and what follows from them.
     Add<AllPreServicesInitializedSystem>(contexts);                     // 32
     Add<AllServicesInitializedSystem>(contexts);                        // 33
+    Add<TrackingConsentSystem>(contexts);                               // 34
     Add<PostServicesInitializedCallbacksSystem>(contexts);              // 35
     Add<ConsentAlertFeature>(contexts);                                 // 36
+    Add<AddAdjustSessionCallbackParameterSystem>(contexts);             // 37
+    Add<AddAdjustGameSwitchSessionCallbackParameterSystem>(contexts);   // 38
+    Add<GetAdjustAdIdSystem>(contexts);                                 // 39
     Add<SetMaxUserIdSystem>(contexts);                                  // 40
+    Add<ReachabilityFeature>(contexts);                                 // 41
     Add<SessionFeature>(contexts);                                      // 42
+    Add<PreAttUserDataSystem>(contexts);                                // 43
     Add<AppInitializedSystem>(contexts);                                // 44
 
     // The game, and the views of what it has made.
@@ -75,6 +107,9 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<ModalFeature>(contexts, modalCategories);                       // 46
     Add<GameUiFeature>(contexts);                                       // 47
     Add<AddViewFromResourcesSystem>(contexts);                          // 48
+    Add(app.dynamicLinkSystems().value);                                // 49
+    Add(app.notificationSystems().value);                               // 50
+    Add<UpdateConversionValueSystem>(contexts);                         // 51
 
     // The listeners hear of the frame's changes; then its one-frame requests are served and cleared away.
     Add<AppEventSystems>(contexts);                                     // 52
@@ -83,6 +118,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<AudioEventSystems>(contexts);                                   // 55
     Add<GameEventSystems>(contexts);                                    // 56
     Add<AudioFeature>(contexts);                                        // 57
+    Add<TapticFeedbackSystem>(contexts);                                // 58
     Add<AppCleanupSystems>(contexts);                                   // 59
     Add<GameCleanupSystems>(contexts);                                  // 60
     Add<GameStateCleanupSystems>(contexts);                             // 61

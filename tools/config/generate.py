@@ -156,6 +156,13 @@ def source(configs):
         yield from class_source(config)
 
 
+def remote_records_header(configs):
+    kinds = [config.kind for config in configs if config.remote]
+    yield from ["#pragma once", "", *include_lines(["model/Contexts.h", *(f"model/config/I{kind}Config.h" for kind in kinds)])]
+    yield "/// The Config context's records whose objects read remote values."
+    yield f"using RemoteRecords = std::tuple<{', '.join(f'{kind}ConfigComponent' for kind in kinds)}>;"
+
+
 def write(path, lines):
     """Leaves an unchanged file alone, so that nothing is rebuilt for it."""
     text = "\n".join(["// Generated from src/model/config/*.config. Do not edit.", *lines, ""])
@@ -169,6 +176,7 @@ def main(output, *files):
     for config in configs:
         write(output / f"{config.interface}.h", interface_header(config))
         write(output / f"{config.name}.h", class_header(config))
+    write(output / "RemoteRecords.h", remote_records_header(configs))
     write(output / "Configurations.cpp", source(configs))
 
 

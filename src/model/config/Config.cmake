@@ -3,7 +3,7 @@
 block()
     file(GLOB configs CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.config")
     set(output "${PROJECT_BINARY_DIR}/generated/model/config")
-    set(generated "${output}/Configurations.cpp")
+    set(generated "${output}/Configurations.cpp" "${output}/RemoteRecords.h")
     foreach(config IN LISTS configs)
         cmake_path(GET config STEM class)
         string(REGEX REPLACE "^(Asset|Template)" "I" interface "${class}")

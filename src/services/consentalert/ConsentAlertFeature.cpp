@@ -1,7 +1,7 @@
 #include "services/consentalert/ConsentAlertFeature.h"
 
 #include "app/logging/Logger.h"
-#include "model/System.h"
+#include "services/consentalert/ShowConsentAlertSystem.h"
 
 namespace {
 
@@ -22,5 +22,5 @@ private:
 } // namespace
 
 ConsentAlertFeature::ConsentAlertFeature(Contexts& contexts) {
-    Add<ShowConsentAlertOnAppStartSystem>(contexts);
+    AddAll<ShowConsentAlertOnAppStartSystem, ShowConsentAlertSystem>(contexts);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/Contexts.h"
+#include "services/links/AbstractKeyedProcessor.h"
+
+/// Base of the handlers of deep links, whose keys are those of the link's query.
+class AbstractDynamicLinkProcessor : public AbstractKeyedProcessor {
+public:
+    /// Executes the present link if it has the keys, and then leaves none for later handlers.
+    void Process(Contexts& contexts) {
+        AppContext& app = contexts.app;
+        if (!app.hasDynamicLink() || !Accept(HttpUtility::ParseQueryString(HttpUtility::Uri{app.dynamicLink().Value})))
+            return;
+        app.RemoveDynamicLink();
+        Execute(contexts);
+    }
+};
