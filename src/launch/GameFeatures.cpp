@@ -1,10 +1,17 @@
 #include "launch/GameFeatures.h"
 
+#include "game/board/InitializeCameraSystem.h"
+#include "game/board/UpdatePerspectiveCameraToBoundsSystem.h"
+#include "game/eat/EatFeature.h"
+#include "game/fold/IngredientFeature.h"
 #include "game/level/LevelFeature.h"
 #include "game/physics/PhysicsFeature.h"
+#include "game/tutorial/TutorialFeature.h"
+#include "game/undo/UndoFoldFeature.h"
 #include "launch/GameInitializers.h"
 #include "progression/currency/CurrencyFeature.h"
 #include "progression/skin/SkinFeature.h"
+#include "ui/lighting/LightingFeature.h"
 
 namespace Plyfold {
 namespace {
@@ -16,10 +23,10 @@ struct FeatureOf final : Feature {
 };
 
 using InitializationFeature = FeatureOf<InitializeGameSystem>;
-
+using CameraFeature = FeatureOf<InitializeCameraSystem, UpdatePerspectiveCameraToBoundsSystem>;
 using CurrencyFeature = FeatureOf<InitializeCurrencyFeatureSystem, ::CurrencyFeature>;
 using LevelFeature = FeatureOf<InitializeLevelFeatureSystem, ::LevelFeature>;
-
+using LightingFeature = FeatureOf<InitializeLightingFeatureSystem, ::LightingFeature>;
 using PhysicsFeature = FeatureOf<InitializePhysicsFeatureSystem, ::PhysicsFeature>;
 using SkinFeature = FeatureOf<InitializeSkinFeatureSystem, ::SkinFeature>;
 
@@ -28,10 +35,16 @@ using SkinFeature = FeatureOf<InitializeSkinFeatureSystem, ::SkinFeature>;
 // clang-format off
 GameFeatures::GameFeatures(Contexts& contexts) {
     Add<InitializationFeature>(contexts);      // 1
+    Add<CameraFeature>(contexts);          // 2
     Add<CurrencyFeature>(contexts);            // 3
     Add<LevelFeature>(contexts);               // 4
+    Add<LightingFeature>(contexts);        // 5
     Add<PhysicsFeature>(contexts);             // 6
     Add<SkinFeature>(contexts);                // 7
+    Add<IngredientFeature>(contexts);      // 11
+    Add<EatFeature>(contexts);             // 12
+    Add<TutorialFeature>(contexts);        // 13
+    Add<UndoFoldFeature>(contexts);        // 14
 }
 // clang-format on
 

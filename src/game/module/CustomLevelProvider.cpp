@@ -14,21 +14,24 @@ constexpr float StackingPopupDelay = 0.7f;
 } // namespace
 
 CustomLevelProvider::CustomLevelProvider(Contexts& contexts)
-    : AbstractChallengeLevelProvider(contexts),
+    : AbstractChallengeLevelProvider(contexts), _board(contexts),
       _newIngredients(_game.GetGroup(
           GameMatcher::AllOf(GameMatcher::SkinId, GameMatcher::Counter).NoneOf(GameMatcher::Destroyed))) {}
 
 void CustomLevelProvider::Initialize() {
     _game.ReplaceLevelCount(static_cast<int32_t>(_config.plyfold().LevelTextures().size()));
     _game.ReplaceChallengeCount(static_cast<int32_t>(_config.plyfold().LevelTexturesMiddleBread().size()));
+    _board.SetIngredientIds();
 }
 
-void CustomLevelProvider::CreateLevel(int32_t /*level*/) {
+void CustomLevelProvider::CreateLevel(int32_t level) {
     _game.isPlyfoldComplete(false);
+    _board.CreateStacks(level, /*isChallenge=*/false);
 }
 
-void CustomLevelProvider::CreateChallenge(int32_t /*level*/) {
+void CustomLevelProvider::CreateChallenge(int32_t level) {
     _game.isPlyfoldComplete(false);
+    _board.CreateStacks(level, /*isChallenge=*/true);
 }
 
 void CustomLevelProvider::CreateStackLevel(int32_t /*level*/) {
@@ -37,6 +40,7 @@ void CustomLevelProvider::CreateStackLevel(int32_t /*level*/) {
 
 void CustomLevelProvider::CleanUp() {
     AbstractChallengeLevelProvider::CleanUp();
+    _board.CleanUp();
 }
 
 void CustomLevelProvider::OnLevelComplete(int32_t /*level*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/fold/BoardBuilder.h"
 #include "game/provider/AbstractChallengeLevelProvider.h"
 
 namespace Plyfold {
@@ -27,6 +28,7 @@ private:
     void CountDownNewBadges();
     bool EarnsIngredient() const;
 
+    BoardBuilder _board;
     GameGroup _newIngredients;
 };
 

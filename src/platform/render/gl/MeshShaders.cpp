@@ -80,7 +80,7 @@ vec4 Waves(vec4 angle) {
 }
 
 vec3 Rippled(vec3 sea) {
-    vec2 p = position.xz * tiling * vec2(1.5, 1.0);
+    vec2 p = (abs(normal.y) > 0.5 ? position.xz : position.xy) * tiling * vec2(1.5, 1.0);
     vec4 bend = Waves(vec4(p.y * 0.53, p.x * 0.71, p.x * 0.23 + p.y * 0.31, p.x * 0.37 - p.y * 0.17) +
                       phase * vec4(0.5, -0.6, 0.3, -0.2));
     vec4 wave = Waves(vec4(p.x * 1.1 + p.y * 1.07 + bend.x * 1.3 + bend.z, p.y * 2.9 + bend.y * 1.1 + bend.w * 2.0,

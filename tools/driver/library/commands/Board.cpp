@@ -19,7 +19,7 @@ DriverAnswer SetFlags(GameContext& game) {
 }
 
 DriverAnswer StacksOnBoard(GameContext& game) {
-    // Only a stack's bottom piece takes drags; this is the middle of that piece.
+    // The middle of the bottom piece, which is always within reach.
     constexpr float GrabDepth = -0.1f;
     const auto onBoard = GameMatcher::AllOf(GameMatcher::IngredientStack, GameMatcher::IngredientPosition)
                              .NoneOf(GameMatcher::Destroyed);

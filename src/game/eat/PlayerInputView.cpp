@@ -1,0 +1,110 @@
+#include "game/eat/PlayerInputView.h"
+
+#include "game/eat/TapHand.h"
+#include "game/food/Feedback.h"
+#include "model/config/IPlyfoldConfig.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/core/Console.h"
+#include "platform/core/EngineRandom.h"
+#include "platform/scene/ScriptFields.h"
+#include "platform/tween/Tweens.h"
+
+REGISTER_SCRIPT(PlayerInputView);
+
+namespace {
+
+/// How long a practised player may hesitate before the hand shows: at the first bite, and at a later one.
+constexpr float FirstHandDelay = 5, NextHandDelay = 3;
+constexpr float PromptFadeSeconds = 0.3f;
+constexpr float BiteVolume = 0.5f, PitchPerBite = 0.1f;
+constexpr float NomAppearSeconds = 0.2f, NomPunchSeconds = 0.3f, NomLingerSeconds = 3;
+
+float Scatter(int32_t reach) {
+    return static_cast<float>(EngineRandom::Range(-reach, reach));
+}
+
+} // namespace
+
+void PlayerInputView::Bind(Fields& fields) {
+    BIND(_canvasGroup, _textTransform, _nomImage, _tutorialHand, _clickDelay);
+}
+
+void PlayerInputView::OnCreated() {
+    _nomPos = RectTransform::Of(*_nomImage).anchoredPosition();
+}
+
+void PlayerInputView::Link(Contexts& contexts, GameEntity entity) {
+    Console::Log("linking player input view");
+    EngineView::Link(contexts, entity);
+    Listen<IAnyLevelCompleteListener, IAnyCurrentLevelListener>(this);
+
+    const bool isPractised = contexts.game.currentLevel().Value > contexts.config.plyfold().TutorialLevels();
+    _tutorialHand->ShowAfter(isPractised ? FirstHandDelay : 0);
+    _count = 0;
+    _nomImage->alpha(0);
+    Show();
+}
+
+void PlayerInputView::Cleanup(bool isPooled) {
+    _tutorialHand->Hide();
+    for (const Tween& tween : {_textTween, _fadeTween, _nomTween, _clickDelayTween})
+        tween.Kill();
+    EngineView::Cleanup(isPooled);
+}
+
+void PlayerInputView::Show() {
+    transform().SetAsLastSibling();
+    _canvasGroup->alpha(0);
+    _fadeTween = Tweens::Fade(_canvasGroup, 1, PromptFadeSeconds);
+    _textTransform->localScale(Vector3(1));
+    _textTween = Tweens::Scale(_textTransform, 1.2f, 0.5f).Yoyo();
+}
+
+// From here on the catcher lies behind the HUD, whose buttons work again.
+void PlayerInputView::Hide() {
+    transform().siblingIndex(0);
+    _fadeTween.Kill();
+    _fadeTween = Tweens::Fade(_canvasGroup, 0, PromptFadeSeconds).OnComplete([this] { _textTween.Kill(); });
+}
+
+bool PlayerInputView::RespondsToInteraction() const {
+    return !_clickDelayTween.active() && !contexts().game.isLevelComplete();
+}
+
+void PlayerInputView::OnPointerDown(const PointerEvent&) {
+    if (!RespondsToInteraction())
+        return;
+    _clickDelayTween = Tweens::Sequence(this).Wait(_clickDelay).InRealTime();
+    _tutorialHand->ShowAfter(NextHandDelay);
+
+    Feedback::PlaySound(contexts(), contexts().config.plyfold().EatSound(), BiteVolume)
+        .AddPitch(1 + PitchPerBite * static_cast<float>(_count));
+    Feedback::Knock(contexts());
+    PopNom();
+    contexts().game.CreateEntity().isTapInput(true);
+    if (++_count == 1)
+        Hide();
+}
+
+void PlayerInputView::PopNom() {
+    _nomTween.Kill();
+    RectTransform& nom = RectTransform::Of(*_nomImage);
+    nom.anchoredPosition(_nomPos + Vector2{Scatter(100), Scatter(50)});
+    nom.localRotation(Euler(0, 0, Scatter(10)));
+    nom.localScale(Vector3(1));
+    _nomTween = Tweens::Sequence(this)
+                    .Append(Tweens::PunchScale(nom, Vector3(1), NomPunchSeconds))
+                    .Join(Tweens::Fade(_nomImage, 1, NomAppearSeconds))
+                    .Append(Tweens::Scale(nom, 0.5f, NomLingerSeconds))
+                    .Join(Tweens::Fade(_nomImage, 0, NomLingerSeconds));
+}
+
+void PlayerInputView::OnAnyLevelComplete(GameEntity) {
+    _tutorialHand->Hide();
+    _nomTween.OnComplete([this] { Close(); });
+}
+
+void PlayerInputView::OnAnyCurrentLevel(GameEntity, int) {
+    Close();
+}
