@@ -1,3 +1,5 @@
+#include "game/fold/Board.h"
+
 #include "driver/library/DriverCommand.h"
 #include "game/level/LevelService.h"
 #include "model/Contexts.h"
@@ -20,15 +22,11 @@ DriverAnswer SetFlags(GameContext& game) {
 
 DriverAnswer StacksOnBoard(GameContext& game) {
     // The middle of the bottom piece, which is always within reach.
-    constexpr float GrabDepth = -0.1f;
-    const auto onBoard = GameMatcher::AllOf(GameMatcher::IngredientStack, GameMatcher::IngredientPosition)
-                             .NoneOf(GameMatcher::Destroyed);
+    constexpr float GrabDepth = -Plyfold::LayerThickness / 2;
     DriverAnswer stacks = DriverAnswer::array();
-    for (GameEntity stack : game.GetGroup(onBoard)) {
-        const Vector2Int cell = stack.ingredientPosition().Value;
+    for (const auto& [cell, ids] : Plyfold::Board(game).Stacks()) {
         const Vector2 at(game.camera().Value->WorldToScreenPoint(Vector3(cell.x, cell.y, GrabDepth)));
-        stacks.push_back(
-            {{"cell", {cell.x, cell.y}}, {"ids", stack.ingredientStack().Value}, {"at", DriverPixels::FromScreen(at)}});
+        stacks.push_back({{"cell", {cell.x, cell.y}}, {"ids", ids}, {"at", DriverPixels::FromScreen(at)}});
     }
     return stacks;
 }

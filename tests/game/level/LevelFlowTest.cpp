@@ -1,0 +1,205 @@
+#include "app/hosting/GameSwitcherService.h"
+#include "game/level/GameSwitcherStartLevelParameter.h"
+#include "game/level/LevelTest.h"
+#include "game/provider/ILevelProvider.h"
+#include "game/skin/IngredientService.h"
+#include "harness/LevelEvents.h"
+#include "platform/physics/Physics.h"
+#include "progression/skin/AbstractDefaultSkinLevelProvider.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using LevelFlowTest = LevelTest;
+
+constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
+
+TEST_F(LevelFlowTest, AWinIsKeptAtContinueOrAtQuitButNotTwice) {
+    Play();
+    const auto events = LevelEvents::Record();
+    Win();
+    EXPECT_THAT(game().levelEndCurrency().Value, testing::AllOf(testing::Ge(20), testing::Le(30)));
+    LevelService::StartNextLevel();
+    EXPECT_THAT(TakePopups(), IsEmpty()) << "the next level drops the pending popup";
+    EXPECT_FALSE(game().hasLevelEndCurrency());
+    EXPECT_THAT(*events, ElementsAre("complete 1", "start 2"));
+
+    for (const bool won : {false, true, false}) {
+        const int32_t expected = LevelService::CompletedLevels() + won;
+        if (won)
+            Win();
+        Quit();
+        Play();
+        EXPECT_EQ(LevelService::CompletedLevels(), expected);
+        EXPECT_EQ(LevelService::CurrentLevel(), expected);
+        EXPECT_TRUE(ShowsText(fmt::format("Level {}", expected + 1)));
+    }
+    EXPECT_EQ(Settings::GetInt("Plyfold.TotalLevelStart"), 5);
+    EXPECT_EQ(Settings::GetInt("Plyfold.Level.TotalLevels"), 5);
+    EXPECT_EQ(Settings::GetInt("Plyfold.TotalLevelCompletes"), 2);
+}
+
+TEST_F(LevelFlowTest, StatisticsCountPlayOnlyAndFollowTheirLevelAcrossARestart) {
+    SeedSave({{"Plyfold.Level.Normal.MetaData", R"({"Level":0,"Data":{"Fails":"many"}})"}});
+    Boot();
+    Wait(4);
+    EXPECT_EQ(*game().currentLevelMetaData().Data, LevelMetaData{}) << "the menu is open";
+    Tap("PlayButton");
+    Wait(4);
+    game().isLevelFailed(true);
+    RunFrames();
+    const float played = game().currentLevelMetaData().Data->Duration;
+    EXPECT_NEAR(played, 4, 0.6);
+    EXPECT_THAT(TakePopups(), ElementsAre("Plyfold LevelFailPopup"));
+    EXPECT_EQ(Settings::GetString("Plyfold.Level.Normal.MetaData"),
+              fmt::format(R"({{"Level":0,"Type":"Normal","Data":{{"Fails":1,"Duration":{},"Retries":0,)"
+                          R"("Skipped":false,"Hint":false,"Score":0,"Stars":0}}}})",
+                          played));
+
+    Quit();
+    Boot();
+    RunFrames(2);
+    EXPECT_EQ(game().currentLevelMetaData().Data->Fails, 1);
+    EXPECT_EQ(gameState().totalLevelRetries().Value, 1);
+    GoTo(1);
+    EXPECT_EQ(game().currentLevelMetaData().Data->Fails, 0);
+}
+
+TEST_F(LevelFlowTest, OlderSavesAreTakenOver) {
+    SeedSave(
+        {{"Game.HighestLevel", 12}, {"Plyfold.HighestLevel", 15}, {"Game.CompletedLevels", 40}, {"HighestLevel", 30}});
+    Boot();
+    EXPECT_EQ(LevelService::HighestLevel(), 15) << "the greater";
+    EXPECT_EQ(LevelService::CompletedLevels(), 30) << "the oldest key overwrites";
+    EXPECT_EQ(LevelService::CurrentLevel(), 15);
+    for (const char* key : {"Game.HighestLevel", "Game.CompletedLevels", "HighestLevel"})
+        EXPECT_FALSE(Settings::HasKey(key)) << key;
+}
+
+TEST_F(LevelFlowTest, PastTheLastPictureLevelsRepeatAndEachCycleIsReported) {
+    Play();
+    const auto events = LevelEvents::Record();
+    for (const int32_t level : {198, 199, 200, 349}) {
+        GoTo(level);
+        Win();
+    }
+    EXPECT_THAT(*events, ElementsAre("start 199", "complete 199", "start 200", "complete 200", "all", "repeat 201",
+                                     "complete 201", "repeat 350", "complete 350", "all"));
+    GoTo(200);
+    EXPECT_THAT(LevelService::CurrentLevel(), testing::AllOf(testing::Ge(50), testing::Lt(80)));
+    EXPECT_TRUE(LevelService::IsAtLevelCap()) << "a repeated picture does not lower the highest level";
+
+    GoTo(7);
+    LevelService::StartPreviousLevel();
+    RunFrames();
+    EXPECT_EQ(LevelService::HighestLevel(), 6);
+}
+
+TEST_F(LevelFlowTest, ALinkStartsItsLevelAndTheCountNeverOverflows) {
+    Play();
+    const std::pair<const char*, int32_t> links[] = {{"12", 12}, {"x3", 12},        {"-1", 12},
+                                                     {"-5", 0},  {"2147483648", 0}, {"2147483647", Largest}};
+    for (const auto& [value, level] : links) {
+        Send("link plyfold://open?level={}", value);
+        RunFrames(3);
+        EXPECT_EQ(LevelService::CompletedLevels(), level) << value;
+    }
+    Win();
+    LevelService::StartNextLevel();
+    RunFrames();
+    Win();
+    Quit();
+    Boot();
+    EXPECT_EQ(LevelService::CompletedLevels(), Largest);
+    EXPECT_TRUE(game().isLevelReused());
+}
+
+TEST_F(LevelFlowTest, TheStartUpChoicePutsStackingBeforeAChallenge) {
+    options.overrides = {"Plyfold Config:StartStackLevel=5", "Plyfold Config:IntervalStackLevels=10",
+                         "Plyfold Config:StackHeights=[8, 9]", "Plyfold Config:ChallengeStart=5",
+                         "Plyfold Config:ChallengeInterval=5"};
+    Boot();
+    const std::pair<int32_t, std::string> cases[] = {
+        {4, "Normal"}, {5, "Stack"}, {10, "Challenge"}, {15, "Stack"}, {25, "Challenge"}};
+    for (const auto& [shown, expected] : cases) {
+        game().ReplaceHighestLevel(shown - 1);
+        if (!LevelService::StartCurrentStackingLevel())
+            LevelService::StartCurrentChallenge();
+        const GameEntities requests = game().GetEntities(
+            GameMatcher::AnyOf(GameMatcher::StartLevel, GameMatcher::StartChallenge, GameMatcher::StartStackLevel));
+        GameEntity request = requests.back();
+        EXPECT_EQ(request.hasStartLevel() ? "Normal" : request.hasStartChallenge() ? "Challenge" : "Stack", expected);
+        request.Destroy();
+    }
+}
+
+TEST_F(LevelFlowTest, AWinLeadsToTheMostImportantPopup) {
+    struct Case {
+        int32_t level;
+        const char* type;
+        bool chest;
+        const char* popup;
+    };
+    const Case cases[] = {{3, LevelType::Normal, false, "Plyfold LevelCompletePopup"},
+                          {4, LevelType::Normal, false, "IngredientUnlockPopup"},
+                          {4, LevelType::Normal, true, "ChestUnlockPopup"},
+                          {4, LevelType::Challenge, true, "Plyfold ChallengeCompletePopup"},
+                          {4, LevelType::Stack, true, "Plyfold StackingLevelCompletePopup"}};
+    Play();
+    for (const Case& each : cases) {
+        GoTo(each.level);
+        game().levelType().Value = each.type;
+        game().isChestUnlockable(each.chest);
+        game().levelProvider().Value->OnLevelComplete(each.level);
+        EXPECT_THAT(TakePopups(), ElementsAre(each.popup));
+    }
+    game().levelProvider().Value->OnLevelComplete(0);
+    GoTo(4);
+    EXPECT_THAT(TakePopups(), IsEmpty()) << "the stacking popup ends with its level too";
+
+    game().isChestUnlockable(false);
+    while (Plyfold::IngredientService::GetNextIngredientId() >= 0)
+        Plyfold::IngredientService::UnlockIngredient();
+    const GameEntity egg = game().GetEntityWithSkinId("Egg");
+    Win();
+    EXPECT_THAT(TakePopups(), ElementsAre("Plyfold LevelCompletePopup")) << "no ingredient is left";
+    EXPECT_TRUE(egg.isRecentlyUnlockedIngredient());
+    GoTo(5);
+    Win();
+    EXPECT_FALSE(egg.isRecentlyUnlockedIngredient() || egg.hasCounter());
+}
+
+TEST_F(LevelFlowTest, TheSkinProviderLeadsToSkinProgressOrToReadyChests) {
+    struct Provider final : AbstractDefaultSkinLevelProvider {
+        using AbstractDefaultSkinLevelProvider::AbstractDefaultSkinLevelProvider;
+        void Initialize() override {}
+        void CreateLevel(int32_t) override {}
+    };
+    Play();
+    Provider provider(contexts());
+    provider.OnLevelComplete(4);
+    EXPECT_THAT(TakePopups(), ElementsAre("Plyfold LevelCompletePopup"));
+    provider.OnLevelFailed(5);
+    provider.OnLevelComplete(5);
+    EXPECT_THAT(TakePopups(), ElementsAre("Plyfold LevelCompleteSkinPopup")) << "only the later end opens a popup";
+    provider.OnLevelComplete(5);
+    game().isChestReady(true);
+    EXPECT_THAT(TakePopups(), ElementsAre("ChestsPopup"));
+}
+
+TEST_F(LevelFlowTest, ASwitchBringsTheGameUpAfreshOnTheSameProvider) {
+    Play();
+    const auto provider = game().levelProvider().Value;
+    const Lifetime level = LevelService::LevelLifetime();
+    Physics::gravity({});
+    GameSwitcherService::Instance().SwitchGame("Plyfold", {std::make_shared<GameSwitcherStartLevelParameter>(22)});
+    Wait(1);
+    EXPECT_EQ(game().levelProvider().Value, provider);
+    EXPECT_EQ(LevelService::CurrentLevel(), 21);
+    EXPECT_FALSE(level.alive());
+    EXPECT_LT(Physics::gravity().y, 0);
+    EXPECT_THAT(Modals(), ElementsAre("Plyfold MainMenu"));
+}
+
+} // namespace
