@@ -8,7 +8,7 @@ foreach(package SDL2 glm Freetype OpenAL SQLite3 CURL nlohmann_json pugixml fmt 
     find_package(${package} REQUIRED)
 endforeach()
 
-foreach(module glesv2 egl harfbuzz bullet stb librsvg-2.0 re2 imgui libnotify theoradec ogg cpp-httplib)
+foreach(module glesv2 egl harfbuzz bullet stb librsvg-2.0 re2 imgui libnotify theoradec theoraenc ogg cpp-httplib)
     pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()
 

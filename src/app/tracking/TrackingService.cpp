@@ -3,6 +3,7 @@
 #include "app/ads/AdService.h"
 #include "app/web/WebRequestHelper.h"
 #include "model/Contexts.h"
+#include "model/ads/XpromoEntryExtension.h"
 #include "model/config/IServiceConfig.h"
 #include "platform/core/Console.h"
 #include "platform/host/Application.h"
@@ -72,7 +73,7 @@ void TrackingService::TrackRewardedVideoComplete(Text trigger, Text funnel, doub
 
 void TrackingService::TrackXpromo(const XpromoEntry& entry, std::function<void()> onComplete) {
     Track([&](ITracker& tracker) { tracker.TrackXpromo(entry); });
-    TrackAndRun(BuildAttributedXpromoUrl(entry.AndroidTracker), std::move(onComplete));
+    TrackAndRun(BuildAttributedXpromoUrl(XpromoEntryExtension::Tracker(entry)), std::move(onComplete));
 }
 
 void TrackingService::TrackAndRun(const std::string& url, std::function<void()> onComplete) {

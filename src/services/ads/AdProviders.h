@@ -6,5 +6,5 @@
 
 class Contexts;
 
-/// The provider that the game uses.
+/// The provider that the game uses: the mediated one, whose client shows test ads here.
 std::unique_ptr<IAdProvider> MakeAdProvider(Contexts& contexts);
