@@ -205,7 +205,7 @@ void MaxAdProvider::FailAndRetry(Cycle& cycle, AdError error) {
 }
 
 void MaxAdProvider::AddRevenue(double revenue) {
-    const double total = revenue + (_app.hasLtv() ? _app.ltv().Value : 0);
+    const double total = revenue + _app.ltv().Value;
     _app.ReplaceLtv(total);
     TrackingService::Instance().TrackLtv(total);
 }

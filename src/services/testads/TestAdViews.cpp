@@ -12,28 +12,37 @@ REGISTER_SCRIPT(TestAdCard);
 REGISTER_SCRIPT(TestAdBanner);
 REGISTER_SCRIPT(TestAdDebugger);
 
-namespace {
-
-/// The back key closes it too, and so never reaches the game below.
-void CloseBy(Lifetime view, UiButtonBase& button, const std::function<void()>& close) {
-    button.AddClickListener(view, close);
-    GoBackList::Add(view, close);
+void TestAdWindow::Bind(Fields& fields) {
+    BIND(_close);
 }
 
-} // namespace
+void TestAdWindow::OnCreated() {
+    _close->AddClickListener(this, [this] { Close(); });
+}
+
+void TestAdWindow::OnFrame() {
+    // Whatever opens underneath would otherwise take the back key.
+    GoBackList::Remove(this);
+    GoBackList::Add(this, [this] { Close(); });
+}
 
 void TestAdCard::Bind(Fields& fields) {
-    BIND(_close, _poster, _rewardFill, _rewardLabel, _reward);
+    TestAdWindow::Bind(fields);
+    BIND(_poster, _rewardFill, _rewardLabel, _reward);
 }
 
 void TestAdCard::Show(AdKind kind) {
-    CloseBy(this, *_close, [] { AdMediationClient::Instance().CloseAd(); });
     _poster->OnPointerClicked.Add(this, [] { AdMediationClient::Instance().ClickAd(); });
     _reward->gameObject().SetActive(kind == AdKind::Rewarded);
     OnFrame();
 }
 
+void TestAdCard::Close() {
+    AdMediationClient::Instance().CloseAd();
+}
+
 void TestAdCard::OnFrame() {
+    TestAdWindow::OnFrame();
     const double secondsLeft = AdMediationClient::Instance().secondsUntilReward();
     const Localization& texts = *Contexts::sharedInstance().app.localization().value;
     _rewardFill->fillAmount(static_cast<float>(1 - secondsLeft / AdMediationClient::RewardSeconds));
@@ -61,10 +70,10 @@ void TestAdBanner::OnPointerClick(const PointerEvent&) {
 }
 
 void TestAdDebugger::Bind(Fields& fields) {
-    BIND(_close, _lines);
+    TestAdWindow::Bind(fields);
+    BIND(_lines);
 }
 
 void TestAdDebugger::Show(const std::vector<std::string>& lines) {
-    CloseBy(this, *_close, [this] { gameObject().Destroy(); });
     _lines->Text(fmt::format("{}", fmt::join(lines, "\n")));
 }

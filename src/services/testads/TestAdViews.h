@@ -7,16 +7,31 @@
 #include "ui/widgets/UiButtonBase.h"
 #include "ui/widgets/UiLabel.h"
 
+/// Covers the screen and takes all input, until its button or the back key closes it.
+class TestAdWindow : public Script {
+public:
+    void Bind(Fields& fields) override;
+
+protected:
+    virtual void Close() = 0;
+    void OnFrame() override;
+
+private:
+    void OnCreated() override;
+
+    Handle<UiButtonBase> _close;
+};
+
 /// An ad that fills the screen. A rewarded one counts down to its reward.
-class TestAdCard final : public Script {
+class TestAdCard final : public TestAdWindow {
 public:
     void Show(AdKind kind);
     void Bind(Fields& fields) override;
 
 private:
+    void Close() override;
     void OnFrame() override;
 
-    Handle<UiButtonBase> _close;
     Handle<OnPointerClickHandler> _poster;
     Handle<Image> _rewardFill;
     Handle<UiLabel> _rewardLabel;
@@ -37,12 +52,13 @@ private:
 };
 
 /// Lists the mediation client's state, until it is closed.
-class TestAdDebugger final : public Script {
+class TestAdDebugger final : public TestAdWindow {
 public:
     void Show(const std::vector<std::string>& lines);
     void Bind(Fields& fields) override;
 
 private:
-    Handle<UiButtonBase> _close;
+    void Close() override { gameObject().Destroy(); }
+
     Handle<UiLabel> _lines;
 };

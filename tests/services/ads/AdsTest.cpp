@@ -213,7 +213,8 @@ TEST_F(AdsTest, DisablingAdsTakesTheBannerAndInterstitialsButNotVideos) {
 TEST_F(AdsTest, TheDebuggerListsTheClientsStateAndCloses) {
     BootWithAds();
     AdMediationClient::Instance().ShowDebugger();
-    WaitForText("Consent: yes");
+    RunFrames();
+    EXPECT_TRUE(ShowsText("Consent: yes"));
     Shot("debugger");
     Tap("Close");
     RunFrames(2);

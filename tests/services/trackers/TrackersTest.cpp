@@ -24,7 +24,8 @@ protected:
 
     /// The service's latest event: what names it, then its parameters, with texts in single quotes.
     static std::string Last(std::string_view service) {
-        const std::string entry = JournalLines(service).back();
+        const std::vector<std::string> entries = JournalLines(service);
+        const std::string& entry = entries.at(entries.size() - 1);
         std::string line;
         for (const auto& part : nlohmann::ordered_json::parse(entry.substr(entry.find(' ')))) {
             if (part.is_array())
