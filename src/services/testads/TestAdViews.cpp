@@ -50,7 +50,7 @@ void TestAdCard::OnFrame() {
 }
 
 void TestAdBanner::Bind(Fields& fields) {
-    BIND(_ground, _groundPivot);
+    BIND(_ground, _groundPivot, _title);
 }
 
 void TestAdBanner::Show(BannerPlacement placement, Color background) {
@@ -62,6 +62,7 @@ void TestAdBanner::Show(BannerPlacement placement, Color background) {
     strip.pivot({0.5f, edge});
     _groundPivot->localScale({1, atTop ? -1 : 1, 1});
     _ground->color(background);
+    _title->text(Contexts::sharedInstance().app.localization().value->TestAdTitle());
     gameObject().SetActive(true);
 }
 

@@ -49,6 +49,7 @@ private:
     /// It reaches over the safe area's edge, to the screen's.
     Handle<Image> _ground;
     Handle<Transform> _groundPivot;
+    Handle<TextLabel> _title;
 };
 
 /// Lists the mediation client's state, until it is closed.
