@@ -37,11 +37,14 @@ std::string Pose(std::string drawing, double progress) {
 /// Pixels as 0xAARRGGBB, from the top left.
 std::vector<uint32_t> Draw(const std::string& svg) {
     std::vector<uint32_t> pixels(Size * Size);
-    const Owned<RsvgHandle, g_object_unref> drawing(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr));
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, Size, Size, Size * 4));
+    const Owned<RsvgHandle, g_object_unref> drawing(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr));
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, Size, Size, Size * 4));
     const Owned<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, Size, Size};
-    Require(drawing && rsvg_handle_render_document(drawing.get(), pen.get(), &viewport, nullptr), "It is no SVG drawing.");
+    Require(drawing && rsvg_handle_render_document(drawing.get(), pen.get(), &viewport, nullptr),
+            "It is no SVG drawing.");
     cairo_surface_flush(surface.get());
     return pixels;
 }
@@ -71,13 +74,15 @@ public:
 
     void Add(const std::vector<uint32_t>& pixels, bool last) {
         // An offset and the weights of red, green and blue for each of Y, Cb and Cr.
-        constexpr double Mixes[3][4] = {{16, 0.2568, 0.5041, 0.0979}, {128, -0.1482, -0.291, 0.4392}, {128, 0.4392, -0.3678, -0.0714}};
+        constexpr double Mixes[3][4] = {
+            {16, 0.2568, 0.5041, 0.0979}, {128, -0.1482, -0.291, 0.4392}, {128, 0.4392, -0.3678, -0.0714}};
         std::array<std::vector<unsigned char>, 3> values;
         th_ycbcr_buffer planes;
         for (int plane = 0; plane < 3; ++plane) {
             const auto [offset, red, green, blue] = Mixes[plane];
             for (const uint32_t pixel : pixels)
-                values[plane].push_back(static_cast<unsigned char>(std::lround(offset + red * (pixel >> 16 & 255) + green * (pixel >> 8 & 255) + blue * (pixel & 255))));
+                values[plane].push_back(static_cast<unsigned char>(std::lround(
+                    offset + red * (pixel >> 16 & 255) + green * (pixel >> 8 & 255) + blue * (pixel & 255))));
             planes[plane] = {Size, Size, Size, values[plane].data()};
         }
         Require(th_encode_ycbcr_in(_encoder.get(), planes) == 0, "The encoder refused a picture.");

@@ -32,11 +32,13 @@ void DebugAdProvider::SetBannerBackgroundColor(Color color) {
 
 void DebugAdProvider::ShowInterstitial(const std::string& trigger, std::function<void(bool)> onComplete) {
     _logger.Debug("ShowInterstitial {}", trigger);
-    TrackingService::Instance().TrackInterstitialShow(trigger, FakeFunnel, FakeRevenue, LocaleService::Instance().Region(), FakeNetwork, FakeAdUnit);
+    TrackingService::Instance().TrackInterstitialShow(trigger, FakeFunnel, FakeRevenue,
+                                                      LocaleService::Instance().Region(), FakeNetwork, FakeAdUnit);
     SucceedSoon(std::move(onComplete));
 }
 
-void DebugAdProvider::ShowRewardedVideo(const std::string& trigger, std::function<void(bool)> onRewardedVideo, std::function<void()>) {
+void DebugAdProvider::ShowRewardedVideo(const std::string& trigger, std::function<void(bool)> onRewardedVideo,
+                                        std::function<void()>) {
     _logger.Debug("ShowRewardedVideo {}", trigger);
     TrackingService::Instance().TrackRewardedVideoShow(trigger, FakeFunnel);
     SucceedSoon(std::move(onRewardedVideo));

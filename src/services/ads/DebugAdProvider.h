@@ -18,7 +18,8 @@ public:
     bool IsInterstitialReady() const override { return true; }
     void ShowInterstitial(const std::string& trigger, std::function<void(bool)> onComplete) override;
     bool IsRewardedVideoReady() const override { return true; }
-    void ShowRewardedVideo(const std::string& trigger, std::function<void(bool)> onRewardedVideo, std::function<void()> onRewardedVideoFailed) override;
+    void ShowRewardedVideo(const std::string& trigger, std::function<void(bool)> onRewardedVideo,
+                           std::function<void()> onRewardedVideoFailed) override;
     void OnAppPause(bool paused) override;
 
 private:

@@ -46,7 +46,8 @@ void TestAdCard::OnFrame() {
     const double secondsLeft = AdMediationClient::Instance().secondsUntilReward();
     const Localization& texts = *Contexts::sharedInstance().app.localization().value;
     _rewardFill->fillAmount(static_cast<float>(1 - secondsLeft / AdMediationClient::RewardSeconds));
-    _rewardLabel->Text(secondsLeft > 0 ? texts.TestAdRewardIn(std::to_string(CeilToInt(secondsLeft))) : texts.TestAdRewardEarned());
+    _rewardLabel->Text(secondsLeft > 0 ? texts.TestAdRewardIn(std::to_string(CeilToInt(secondsLeft)))
+                                       : texts.TestAdRewardEarned());
 }
 
 void TestAdBanner::Bind(Fields& fields) {

@@ -17,7 +17,8 @@ std::vector<XpromoEntry> EntriesForThisPlayer(Contexts& contexts) {
     const IServiceConfig& service = contexts.config.service();
     std::vector<XpromoEntry> entries = service.XpromoEntries();
     std::erase_if(entries, [&](const XpromoEntry& entry) {
-        const bool isThisApp = entry.GooglePlayAppId == Application::Identifier || entry.GooglePlayAppId == service.PackageId();
+        const bool isThisApp =
+            entry.GooglePlayAppId == Application::Identifier || entry.GooglePlayAppId == service.PackageId();
         return isThisApp || (entry.NonEuOnly && contexts.app.isUserAffectedByGdpr());
     });
     return entries;
@@ -95,11 +96,12 @@ void XpromoView::Enter() {
     group->blocksRaycasts(!staysHidden);
     if (staysHidden)
         return;
-    _showTween = Tweens::Sequence(this)
-                     .Insert(EntranceStart, Tweens::AnchoredMove(tile, _initialPosition, EntranceSeconds).Eased(Ease::OutExpo))
-                     .Insert(EntranceStart, Tweens::LocalRotate(tile, _initialRotation, EntranceSeconds).Eased(Ease::OutExpo))
-                     .Insert(EntranceStart, Tweens::Fade(group, 1, EntranceFadeSeconds))
-                     .Delayed(ShowDelay);
+    _showTween =
+        Tweens::Sequence(this)
+            .Insert(EntranceStart, Tweens::AnchoredMove(tile, _initialPosition, EntranceSeconds).Eased(Ease::OutExpo))
+            .Insert(EntranceStart, Tweens::LocalRotate(tile, _initialRotation, EntranceSeconds).Eased(Ease::OutExpo))
+            .Insert(EntranceStart, Tweens::Fade(group, 1, EntranceFadeSeconds))
+            .Delayed(ShowDelay);
 }
 
 void XpromoView::OnPointerDown(const PointerEvent&) {

@@ -10,7 +10,10 @@
 
 /// A tile that plays the videos of our other apps in a ring, and opens the store page of the one that is tapped. It
 /// starts inactive, and its holder activates it; with ads disabled, or nothing to promote, it goes inactive again.
-class XpromoView final : public Script, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class XpromoView final : public Script,
+                         public IPointerDownHandler,
+                         public IPointerUpHandler,
+                         public IPointerClickHandler {
 public:
     Handle<::VideoPlayer> VideoPlayer;
     Handle<UiLabel> Title;

@@ -12,11 +12,15 @@ using namespace testing;
 namespace {
 
 struct NotingTracker final : ITracker {
-    void TrackLevelStart(int level, int shown, bool, Text type) override { heard.push_back(fmt::format("start {} {} {}", level, shown, type)); }
+    void TrackLevelStart(int level, int shown, bool, Text type) override {
+        heard.push_back(fmt::format("start {} {} {}", level, shown, type));
+    }
     void TrackChallengeLevelUnlock(int level) override { heard.push_back(fmt::format("unlock {}", level)); }
     void TrackSkinUnlocked(Text, Text, int level) override { heard.push_back(fmt::format("skin {}", level)); }
     void TrackInterstitials10() override { heard.push_back("tenth"); }
-    void TrackInterstitialShow(Text, int total, Text, double, Text, Text, Text) override { heard.push_back(fmt::format("show {}", total)); }
+    void TrackInterstitialShow(Text, int total, Text, double, Text, Text, Text) override {
+        heard.push_back(fmt::format("show {}", total));
+    }
 
     std::vector<std::string> heard;
 };
@@ -69,7 +73,9 @@ TEST_F(TrackingServiceTest, AClickIsCountedWithEscapedValuesAndAFailureHidesTheA
     tracking().TrackXpromo(entry, [&] { ++completions; });
     EXPECT_EQ(completions, 0);
     WaitUntil([&] { return completions == 1; });
-    EXPECT_THAT(server.requests().at(0).url, AllOf(StartsWith("/a%26b%3Fc?campaign=xpromo&adgroup=org.plyfold.Plyfold_"), EndsWith("&creative=12&gps_adid=" + id)));
+    EXPECT_THAT(server.requests().at(0).url,
+                AllOf(StartsWith("/a%26b%3Fc?campaign=xpromo&adgroup=org.plyfold.Plyfold_"),
+                      EndsWith("&creative=12&gps_adid=" + id)));
     EXPECT_THAT(logLines, Contains(AllOf(HasSubstr("Track and Run failed: "), EndsWith("&gps_adid=***"))));
 
     tracking().SetGdprConsent(false);
@@ -80,7 +86,9 @@ TEST_F(TrackingServiceTest, AClickIsCountedWithEscapedValuesAndAFailureHidesTheA
 }
 
 TEST_F(TrackingServiceTest, TheAnalyticsChoiceHoldsFromTheNextStart) {
-    const auto rateEvents = [] { return std::ranges::count_if(JournalLines("engineAnalytics"), Matches(HasSubstr(R"("rate")"))); };
+    const auto rateEvents = [] {
+        return std::ranges::count_if(JournalLines("engineAnalytics"), Matches(HasSubstr(R"("rate")")));
+    };
     BootBare();
     app().ReplaceGdprAnalytics(GdprStatus::OptOut);
     RunFrames();
@@ -93,5 +101,6 @@ TEST_F(TrackingServiceTest, TheAnalyticsChoiceHoldsFromTheNextStart) {
     tracking().TrackRate();
     EXPECT_EQ(rateEvents(), 1);
     EXPECT_THAT(logLines, Not(Contains(HasSubstr("DebugTracker"))));
-    EXPECT_THAT(JournalLines("engineAnalytics"), AllOf(Contains(StartsWith("resumeInitialization")).Times(1), Contains(R"(setLimitUserTracking {"enabled":true})")));
+    EXPECT_THAT(JournalLines("engineAnalytics"), AllOf(Contains(StartsWith("resumeInitialization")).Times(1),
+                                                       Contains(R"(setLimitUserTracking {"enabled":true})")));
 }

@@ -16,7 +16,10 @@ namespace {
 /// The facade over the real provider and the test ads.
 class AdsTest : public AppTest {
 protected:
-    AdsTest() { options.overrides = {"App Config:FirstAdFreeSeconds=300", "App Config:AdFreeSeconds=120", "App Config:AdFreeSkips=3"}; }
+    AdsTest() {
+        options.overrides = {"App Config:FirstAdFreeSeconds=300", "App Config:AdFreeSeconds=120",
+                             "App Config:AdFreeSkips=3"};
+    }
 
     static AdService& ads() { return AdService::Instance(); }
 
@@ -49,7 +52,9 @@ protected:
     }
 
     void RequestVideo() {
-        ads().ShowRewardedVideo(owner, "level_hint", [this](bool earned) { answers.push_back(earned ? "earned" : "closed"); }, [this] { answers.push_back("failed"); });
+        ads().ShowRewardedVideo(
+            owner, "level_hint", [this](bool earned) { answers.push_back(earned ? "earned" : "closed"); },
+            [this] { answers.push_back("failed"); });
     }
 
     void WatchVideo(double seconds) {

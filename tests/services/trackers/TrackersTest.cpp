@@ -13,7 +13,8 @@ namespace {
 class TrackersTest : public AppTest {
 protected:
     void SetUp() override {
-        options.overrides = {R"(Service Config:AdjustLevelComplete="won")", R"(Service Config:AdjustIdleUpgrade="built")"};
+        options.overrides = {R"(Service Config:AdjustLevelComplete="won")",
+                             R"(Service Config:AdjustIdleUpgrade="built")"};
         BootBare();
         game().ReplaceCurrency(70);
         game().ReplaceLevelType("Normal");
@@ -43,11 +44,19 @@ protected:
 
 TEST_F(TrackersTest, ACompletedLevelReachesEachServiceInItsOwnForm) {
     tracking().TrackLevelComplete(2, 9, true, {.Fails = 1, .Duration = 1234.5f, .Retries = 2, .Hint = true});
-    EXPECT_THAT(logLines, Contains(EndsWith("TrackLevelComplete(3, 10, True, Fails: 1, Retries: 2, Time: 1,234.50s, Skipped: False, Hint: True, Score: 0, Stars: 0)")));
-    EXPECT_EQ(Last("social"), "'level_complete' level='3' shown_level='10' reused='True' duration='1,234.50' fails='1' retries='2' skipped='False' hint='True'");
-    EXPECT_EQ(Last("analytics"), "'level_end' level=3 level_id=3 level=10 reused='True' duration=1234.5 skipped='False' hint='True' progression='Normal' level_start_ts=1000 result='complete' meta_data1=0 meta_data2=0 meta_data3=0 score=0.0 stars=0 version=1");
-    EXPECT_EQ(Last("attribution"), "'won' level='3' shown_level='10' reused='True' duration='1234' fails='1' retries='2' skipped='False' hint='True' current_session_length='0' total_sessions='1' total_inters='0' total_rewarded_inters='0'");
-    EXPECT_EQ(Last("engineAnalytics"), "'level_complete' 3 shown_level=10 reused=true duration='1,234.50' fails='1' retries='2' skipped='False' hint='True'");
+    EXPECT_THAT(logLines, Contains(EndsWith("TrackLevelComplete(3, 10, True, Fails: 1, Retries: 2, Time: 1,234.50s, "
+                                            "Skipped: False, Hint: True, Score: 0, Stars: 0)")));
+    EXPECT_EQ(Last("social"), "'level_complete' level='3' shown_level='10' reused='True' duration='1,234.50' fails='1' "
+                              "retries='2' skipped='False' hint='True'");
+    EXPECT_EQ(Last("analytics"),
+              "'level_end' level=3 level_id=3 level=10 reused='True' duration=1234.5 skipped='False' hint='True' "
+              "progression='Normal' level_start_ts=1000 result='complete' meta_data1=0 meta_data2=0 meta_data3=0 "
+              "score=0.0 stars=0 version=1");
+    EXPECT_EQ(Last("attribution"),
+              "'won' level='3' shown_level='10' reused='True' duration='1234' fails='1' retries='2' skipped='False' "
+              "hint='True' current_session_length='0' total_sessions='1' total_inters='0' total_rewarded_inters='0'");
+    EXPECT_EQ(Last("engineAnalytics"), "'level_complete' 3 shown_level=10 reused=true duration='1,234.50' fails='1' "
+                                       "retries='2' skipped='False' hint='True'");
 }
 
 TEST_F(TrackersTest, AChallengeIsReportedWithItsOwnTypeAndCostEvenWhenItIsTheLast) {
@@ -63,7 +72,10 @@ TEST_F(TrackersTest, AChallengeIsReportedWithItsOwnTypeAndCostEvenWhenItIsTheLas
     tracking().TrackChallengeLevelUnlock(0);
     EXPECT_EQ(Last("analytics"), "'challenge_unlock' level=1 amount=100 balance=70 version=1");
     tracking().TrackChallengeLevelFail(1, {});
-    EXPECT_EQ(Last("analytics"), "'level_end' level=2 level_id=2 level=2 reused='False' duration=0.0 skipped='False' hint='False' progression='Challenge' level_start_ts=1000 result='fail' meta_data1=0 meta_data2=0 meta_data3=0 score=0.0 stars=0 challenge_type='Time' challenge_time_left=2.5 version=1");
+    EXPECT_EQ(Last("analytics"),
+              "'level_end' level=2 level_id=2 level=2 reused='False' duration=0.0 skipped='False' hint='False' "
+              "progression='Challenge' level_start_ts=1000 result='fail' meta_data1=0 meta_data2=0 meta_data3=0 "
+              "score=0.0 stars=0 challenge_type='Time' challenge_time_left=2.5 version=1");
     EXPECT_EQ(Last("social"), "'challenge_fail' level='2' duration='0.00' fails='0' retries='-1'");
 }
 
@@ -72,7 +84,8 @@ TEST_F(TrackersTest, PurchasesAreReportedWithWhatTheyCost) {
     decoration.AddIdleDecoration(1, 2, 3);
     decoration.AddIdleCurrencyCosts(40);
     tracking().TrackIdleUpgradeDecoration(1, 2, 3, 4);
-    EXPECT_EQ(Last("analytics"), "'idle_upgrade' id='1_2_1' island=1 area=2 type=1 purchase_type='coins' cost=40 balance=70 version=1");
+    EXPECT_EQ(Last("analytics"),
+              "'idle_upgrade' id='1_2_1' island=1 area=2 type=1 purchase_type='coins' cost=40 balance=70 version=1");
 
     // A structure that one tracker cannot find still reaches the others.
     tracking().TrackIdleUpgradeIsland(1, 2, 3, 4);
@@ -87,15 +100,19 @@ TEST_F(TrackersTest, PurchasesAreReportedWithWhatTheyCost) {
     config().ReplaceSkinConfig(TemplateSkinConfig::Load("Plyfold SkinConfig"));
     game().CreateEntity().AddSkinCost(skin->Type(), 500 + config().skin().ThemeCostIncrease());
     tracking().TrackSkinUnlocked(skin->Type(), "5", 8);
-    EXPECT_EQ(Last("analytics"), "'skin_unlocked' id='Ingredients_5' skin_type='Ingredients' skinId='5' purchase_type='Money' unlock_value=0 method='random' balance=70 cost=500 version=1");
+    EXPECT_EQ(Last("analytics"), "'skin_unlocked' id='Ingredients_5' skin_type='Ingredients' skinId='5' "
+                                 "purchase_type='Money' unlock_value=0 method='random' balance=70 cost=500 version=1");
 }
 
 TEST_F(TrackersTest, AdEventsCarryTheirVersionsAndValues) {
     tracking().TrackInterstitialFail("level_retry", "NoFill", "f");
-    EXPECT_EQ(Last("analytics"), "'ad_fail' ad_type='interstitial' ad_funnel='f' ad_fail_reason='NoFill' ad_location='level_retry' version=2");
+    EXPECT_EQ(
+        Last("analytics"),
+        "'ad_fail' ad_type='interstitial' ad_funnel='f' ad_fail_reason='NoFill' ad_location='level_retry' version=2");
     tracking().TrackRewardedVideoFail("level_hint", "NoFill", "f");
     EXPECT_EQ(Last("analytics"), "'ad_fail' ad_type='rewarded' ad_funnel='f' ad_location='level_hint' version=1");
     tracking().TrackInterstitialShow("level_retry", "f", 0.25, "JP", "Test", "unit");
-    EXPECT_EQ(Last("social"), "'AdImpression' 0.25 ad_type='inters' fb_content_type='level_retry' revenue=0.25 country='JP' network='Test' adUnitId='unit' theme='Default'");
+    EXPECT_EQ(Last("social"), "'AdImpression' 0.25 ad_type='inters' fb_content_type='level_retry' revenue=0.25 "
+                              "country='JP' network='Test' adUnitId='unit' theme='Default'");
     EXPECT_THAT(JournalLines("analytics"), Contains(R"(setUserProperty {"name":"total_interstitials","value":"1"})"));
 }

@@ -46,7 +46,8 @@ TEST_F(XpromoViewTest, PlaysTheEntriesThatThePlayerMaySeeInARingAndOpensTheStore
     BootBare();
     OpenMenu();
     Shot("xpromo");
-    EXPECT_THAT(Titles(), AnyOf(ElementsAre("Little Sails", "Far Shores", "Little Sails"), ElementsAre("Far Shores", "Little Sails", "Far Shores")));
+    EXPECT_THAT(Titles(), AnyOf(ElementsAre("Little Sails", "Far Shores", "Little Sails"),
+                                ElementsAre("Far Shores", "Little Sails", "Far Shores")));
 
     app().isUserAffectedByGdpr(true);
     OpenMenu();
