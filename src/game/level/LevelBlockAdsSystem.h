@@ -9,7 +9,11 @@ class LevelBlockAdsSystem final : public GameReactiveSystem {
 public:
     explicit LevelBlockAdsSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::HighestLevel) {}
 
-    void TearDown() override { AdService::Instance().Unblock(this); }
+    void TearDown() override {
+        // One more pass follows a tear-down, and must not block again.
+        DeactivateReactiveSystems();
+        AdService::Instance().Unblock(this);
+    }
 
 private:
     void Execute(const GameEntities&) override {
