@@ -8,6 +8,7 @@
 #include "game/physics/PhysicsFeature.h"
 #include "game/tutorial/TutorialFeature.h"
 #include "game/undo/UndoFoldFeature.h"
+#include "idle/IdleFeature.h"
 #include "launch/GameInitializers.h"
 #include "progression/currency/CurrencyFeature.h"
 #include "progression/skin/SkinFeature.h"
@@ -41,6 +42,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<LightingFeature>(contexts);        // 5
     Add<PhysicsFeature>(contexts);             // 6
     Add<SkinFeature>(contexts);                // 7
+    Add<IdleFeature>(contexts);                // 8
     Add<IngredientFeature>(contexts);      // 11
     Add<EatFeature>(contexts);             // 12
     Add<TutorialFeature>(contexts);        // 13

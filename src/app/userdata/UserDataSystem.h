@@ -128,7 +128,7 @@ public:
     void Initialize() override {
         for (GameEntity entity : _owners) {
             UserData::Migrate<Value>(LegacyKey(entity), Key(entity));
-            _slot.Write(entity, UserData::Load<Value>(Key(entity)));
+            _slot.Write(entity, Load(entity));
         }
     }
 
@@ -136,6 +136,8 @@ protected:
     virtual std::string Key(GameEntity entity) const = 0;
     /// An older version's key, whose value is first moved over; empty for none.
     virtual std::string LegacyKey(GameEntity) const { return {}; }
+    /// Override it for a default or a range of the entity's own.
+    virtual Value Load(GameEntity entity) const { return UserData::Load<Value>(Key(entity)); }
 
 private:
     bool Filter(GameEntity entity) final {

@@ -21,6 +21,11 @@ std::string IdleStructureId::AssetName(int32_t level) const {
                        Index + 1, level);
 }
 
+std::string IdleStructureId::IconName(int32_t level) const {
+    const IdleStructureId pictured{Kind, Island, Area, Kind == IdleStructureKind::Building ? 0 : Index};
+    return "Icons/" + pictured.AssetName(level);
+}
+
 std::string IdleStructureId::Details() const {
     return fmt::format("{}_{}_{}", Island, Area, Index);
 }

@@ -15,8 +15,10 @@ struct IdleStructureId {
 
     static IdleStructureId Of(GameEntity structure);
 
-    /// The name of its picture or template at a level, such as "Decorations-1/Decoration_1_2_1_3".
+    /// The name of its template or model at a level, such as "Decorations-1/Decoration_1_2_1_3".
     std::string AssetName(int32_t level) const;
+    /// The name of its sprite at a level. An area's buildings look alike, and share theirs.
+    std::string IconName(int32_t level) const;
     /// Its indices as reports and ad placements give them, such as "0_1_0".
     std::string Details() const;
 

@@ -1,10 +1,9 @@
 #include "progression/currency/CurrencyFeature.h"
 
 #include "app/userdata/UserDataSystem.h"
-#include "model/config/ICurrencyConfig.h"
 #include "platform/core/Numbers.h"
-#include "platform/render/Camera.h"
 #include "platform/vendors/AnalyticsClient.h"
+#include "progression/currency/FlyingBurst.h"
 
 namespace {
 
@@ -24,22 +23,11 @@ private:
         int64_t balance = _game.currency().Value;
         for (GameEntity pickup : pickups) {
             const int32_t amount = pickup.currencyAmount().Value;
-            if (const std::optional<Vector2> source = SourceOf(pickup))
-                _game.CreateEntity().AddStartFlyingParticles(
-                    FlyingParticleType::Currency, *source, std::min(amount, _config.currency().FlyingMoneyParticles()));
+            StartFlyingBurst(_contexts, pickup, FlyingParticleType::Currency, amount);
             balance += amount;
             pickup.isDestroyed(true);
         }
         _game.ReplaceCurrency(Saturate(balance));
-    }
-
-    static std::optional<Vector2> SourceOf(const GameEntity& pickup) {
-        if (pickup.hasCurrencySourceScreen())
-            return pickup.currencySourceScreen().Value;
-        // Between two scenes there may be no camera, and the coins are owed all the same.
-        if (const Handle<Camera> camera = Camera::Main(); camera && pickup.hasCurrencySourceWorld())
-            return Vector2(camera->WorldToScreenPoint(pickup.currencySourceWorld().Value));
-        return std::nullopt;
     }
 };
 
