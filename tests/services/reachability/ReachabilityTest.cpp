@@ -1,0 +1,57 @@
+#include "platform/vendors/ServiceBehaviour.h"
+#include "services/ServicesTest.h"
+
+namespace {
+
+class ReachabilityTest : public ServicesTest {
+protected:
+    ReachabilityTest() { Configure("App Config:UseReachability", true); }
+
+    /// Lets the server answer the next checks with `status`.
+    void Checks(size_t count, int status) {
+        server.Serve("/ping", {.status = status});
+        const size_t total = server.requests().size() + count;
+        WaitUntil([&] { return server.requests().size() == total; }, "the checks", 60);
+        Wait(SettleSeconds);
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(ReachabilityTest, ThreeFailuresInARowHoldTheGameUntilOneSuccess) {
+    Configure("App Config:ReachabilityHost", server.Url("/ping"));
+    BootBare();
+    Checks(1, 429);
+    Checks(2, 500);
+    EXPECT_EQ(app().reachability().Value, Reachability::Online);
+    EXPECT_THAT(Modals(), IsEmpty());
+
+    Checks(2, 500);
+    Send("back");
+    Tap("RetryButton");
+    EXPECT_TRUE(app().isAsyncLoading());
+    Wait(1.1);
+    EXPECT_FALSE(app().isAsyncLoading());
+    EXPECT_THAT(Modals(), ElementsAre("ReachabilityPopup"));
+
+    Checks(1, 200);
+    EXPECT_THAT(Modals(), IsEmpty());
+    EXPECT_TRUE(gameState().isPause());
+    EXPECT_EQ(Logged("ReachabilityService: Offline"), 1);
+}
+
+TEST_F(ReachabilityTest, WithoutAnAddressNobodyIsLockedOut) {
+    BootBare();
+    Wait(20);
+    EXPECT_THAT(Modals(), IsEmpty());
+}
+
+TEST_F(ReachabilityTest, EachKindOfNetworkIsReportedOnce) {
+    BootBare();
+    ServiceBehaviour::Instance().networkClass = NetworkClass::CarrierData;
+    RunFrames(5);
+    EXPECT_EQ(Logged("TrackNetworkStatus Status: LocalArea"), 1);
+    EXPECT_EQ(Logged("TrackNetworkStatus Status: CarrierData"), 1);
+}
+
+} // namespace
