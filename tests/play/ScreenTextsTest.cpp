@@ -13,8 +13,9 @@ protected:
     static std::vector<std::string> ModalTemplates() {
         std::vector<std::string> names;
         for (const std::filesystem::path file : Resources::List("templates", ".xml"))
-            if (const std::string name = file.filename();
-                name.ends_with("Popup") || name.ends_with("Screen") || name.ends_with("Menu") || name.starts_with("ConsentAlertPrePopup"))
+            if (const std::string name = file.filename(); name.ends_with("Popup") || name.ends_with("Screen") ||
+                                                          name.ends_with("Menu") ||
+                                                          name.starts_with("ConsentAlertPrePopup"))
                 names.push_back(name);
         return names;
     }

@@ -29,7 +29,8 @@ protected:
 
     /// How many log lines contain `part`. Each analytics event that is let through makes one.
     ptrdiff_t Logged(std::string_view part) const {
-        return std::ranges::count_if(logLines, [part](const std::string& line) { return line.find(part) != std::string::npos; });
+        return std::ranges::count_if(logLines,
+                                     [part](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
     /// How many analytics events the journal holds, of all services.
@@ -37,7 +38,8 @@ protected:
         ptrdiff_t count = 0;
         for (const char* service : {"analytics", "attribution", "social", "engineAnalytics"})
             for (const std::string& line : JournalLines(service))
-                count += line.starts_with("logEvent") || line.starts_with("trackEvent") || line.starts_with("activateApp");
+                count +=
+                    line.starts_with("logEvent") || line.starts_with("trackEvent") || line.starts_with("activateApp");
         return count;
     }
 };

@@ -26,7 +26,8 @@ void ConsentChoicesPopup::AddListeners(const Row& row, std::string detailsPopup)
 }
 
 void ConsentChoicesPopup::OpenOnClick(const Handle<UiButtonBase>& button, std::string popup) {
-    OnClick(button, [this, popup = std::move(popup)] { ViewGameContextExtension::CreateAppPopup(contexts().game, popup); });
+    OnClick(button,
+            [this, popup = std::move(popup)] { ViewGameContextExtension::CreateAppPopup(contexts().game, popup); });
 }
 
 bool ConsentChoicesPopup::SaveChoices() {

@@ -42,7 +42,8 @@ private:
         Evaluate();
         for (const Handle<InputField>& field : {EmailInputLabel, AdvertisingIdLabel})
             field->onValueChanged.Add(linkScope(), [this](const std::string&) { Evaluate(); });
-        Device::Instance().RequestAdvertisingId(linkScope(), [this](const std::string& id) { AdvertisingIdLabel->text(id); });
+        Device::Instance().RequestAdvertisingId(linkScope(),
+                                                [this](const std::string& id) { AdvertisingIdLabel->text(id); });
     }
 
     void AddListeners() override {
@@ -50,7 +51,8 @@ private:
     }
 
     void Evaluate() {
-        SendRequestButton->UiElement().IsEnabled(Accepts(EmailInputLabel->text()) && !AdvertisingIdLabel->text().empty());
+        SendRequestButton->UiElement().IsEnabled(Accepts(EmailInputLabel->text()) &&
+                                                 !AdvertisingIdLabel->text().empty());
     }
 
     Handle<InputField> EmailInputLabel, AdvertisingIdLabel;
@@ -73,7 +75,8 @@ class GdprDeleteDataPopup final : public GdprDataForm {
 
     void Send(const std::string& email, const std::string& advertisingId) override {
         // The overlay must go even if this form has gone first.
-        const auto onComplete = [&contexts = contexts(), close = Guarded(linkScope(), [this] { Close(); })](const WebResponse& response) mutable {
+        const auto onComplete = [&contexts = contexts(), close = Guarded(linkScope(), [this] { Close(); })](
+                                    const WebResponse& response) mutable {
             contexts.app.isAsyncLoading(false);
             if (response.Success)
                 close();
@@ -82,7 +85,8 @@ class GdprDeleteDataPopup final : public GdprDataForm {
             TrackingService::Instance().TrackButtonClicked("delete_my_data", response.Success ? "success" : "fail");
         };
         contexts().app.isAsyncLoading(true);
-        GdprOptOutHelper::SendDeleteDataRequest(contexts(), email, Device::Instance().uniqueId(), advertisingId, onComplete);
+        GdprOptOutHelper::SendDeleteDataRequest(contexts(), email, Device::Instance().uniqueId(), advertisingId,
+                                                onComplete);
     }
 };
 

@@ -16,7 +16,8 @@ struct DeleteDataRequestData {
     std::string EmailAddress, Idfv, AdvertisingId;
 
     std::string ToJson() const {
-        return nlohmann::ordered_json{{"EmailAddress", EmailAddress}, {"Idfv", Idfv}, {"AdvertisingId", AdvertisingId}}.dump();
+        return nlohmann::ordered_json{{"EmailAddress", EmailAddress}, {"Idfv", Idfv}, {"AdvertisingId", AdvertisingId}}
+            .dump();
     }
 };
 
@@ -31,7 +32,8 @@ std::string EncodeMailAddress(std::string_view address) {
 } // namespace
 
 void GdprOptOutHelper::SendDeleteDataRequest(Contexts& contexts, const std::string& email, const std::string& idfv,
-                                             const std::string& advertisingId, std::function<void(const WebResponse&)> onComplete) {
+                                             const std::string& advertisingId,
+                                             std::function<void(const WebResponse&)> onComplete) {
     const IAppConfig& config = contexts.config.app();
     const auto build = [&](WebRequest& request) {
         request.body = DeleteDataRequestData{email, idfv, advertisingId}.ToJson();
@@ -39,7 +41,8 @@ void GdprOptOutHelper::SendDeleteDataRequest(Contexts& contexts, const std::stri
                            {"x-api-key", config.GdprDeleteDataKey()},
                            {"x-api-version", config.GdprDeleteDataVersion()}};
     };
-    WebRequestHelper::SendWebRequest(Lifetime::Forever(), config.GdprDeleteDataUrl(), "DELETE", build, std::move(onComplete));
+    WebRequestHelper::SendWebRequest(Lifetime::Forever(), config.GdprDeleteDataUrl(), "DELETE", build,
+                                     std::move(onComplete));
 }
 
 bool GdprOptOutHelper::OpenAccessDataMail(Contexts& contexts, const std::string& email, const std::string& idfv,
@@ -48,8 +51,10 @@ bool GdprOptOutHelper::OpenAccessDataMail(Contexts& contexts, const std::string&
     if (address.empty())
         return false;
     const Localization& texts = *contexts.app.localization().value;
-    const std::string body = fmt::format("{}\r\n\r\n{}: {}\r\n{}: {}\r\n{}: {}", texts.GdprDataAccessMail(), texts.GdprDataEmailLabel(), email,
-                                         texts.GdprDataAdvertisingIdLabel(), advertisingId, texts.GdprDataDeviceId(), idfv);
+    const std::string body =
+        fmt::format("{}\r\n\r\n{}: {}\r\n{}: {}\r\n{}: {}", texts.GdprDataAccessMail(), texts.GdprDataEmailLabel(),
+                    email, texts.GdprDataAdvertisingIdLabel(), advertisingId, texts.GdprDataDeviceId(), idfv);
     return UrlOpener::Open(fmt::format("mailto:{}?subject={}&body={}", EncodeMailAddress(address),
-                                       PercentEncode(texts.GdprDataAccessSubject(Application::Name)), PercentEncode(body)));
+                                       PercentEncode(texts.GdprDataAccessSubject(Application::Name)),
+                                       PercentEncode(body)));
 }

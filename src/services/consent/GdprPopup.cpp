@@ -20,7 +20,8 @@ class GdprPopup final : public ConsentChoicesPopup {
         _advertising.Switch->SetIsToggled(app.gdprAdvertising().Value == GdprStatus::OptIn, false);
         _analytics.Switch->SetIsToggled(app.gdprAnalytics().Value == GdprStatus::OptIn, false);
 
-        _age.Switch->AddToggleListener(linkScope(), [this](UiSwitch& age) { StartButton->UiElement().IsEnabled(age.IsToggled()); });
+        _age.Switch->AddToggleListener(linkScope(),
+                                       [this](UiSwitch& age) { StartButton->UiElement().IsEnabled(age.IsToggled()); });
         _age.Switch->SetIsToggled(app.gdprAge().Value == GdprStatus::OptIn, false);
     }
 

@@ -12,7 +12,8 @@ constexpr char AgeChoice[] = "Tessaro.Gdpr.Consent.Age";
 class ConsentTest : public ServicesTest {
 protected:
     static std::vector<int> SavedChoices() {
-        return {Settings::GetInt(AdvertisingChoice, -1), Settings::GetInt(AnalyticsChoice, -1), Settings::GetInt(AgeChoice, -1)};
+        return {Settings::GetInt(AdvertisingChoice, -1), Settings::GetInt(AnalyticsChoice, -1),
+                Settings::GetInt(AgeChoice, -1)};
     }
 
     void AnswerFirstPopup(bool advertising, bool analytics) {
@@ -76,7 +77,8 @@ TEST_P(ConsentChoiceTest, ReachesEveryClientAsGivenAndIsNotAskedAgain) {
     EXPECT_EQ(JournalLines("attribution").at(1).starts_with("disablePartnerSharing"), !advertising);
     EXPECT_THAT(JournalLines("social"), Contains(switched("setAutomaticEventLoggingEnabled", analytics)));
     EXPECT_THAT(JournalLines("social"), Contains(switched("setAdvertiserIdCollectionEnabled", analytics)));
-    EXPECT_THAT(JournalLines("social"), Contains(fmt::format(R"(setDataProcessingOptions {{"options":"{}"}})", advertising ? "" : "LDU")));
+    EXPECT_THAT(JournalLines("social"),
+                Contains(fmt::format(R"(setDataProcessingOptions {{"options":"{}"}})", advertising ? "" : "LDU")));
     EXPECT_THAT(JournalLines("ads"), Contains(switched("setHasUserConsent", advertising)));
     EXPECT_EQ(JournalledEvents() > 0, analytics);
 
@@ -146,8 +148,14 @@ TEST_F(ConsentTest, ThePreTrackingFlagIsDecidedOnce) {
 TEST_F(ConsentTest, DeletionNeedsAPlausibleAddressAndAnAdvertisingId) {
     BootBare();
     Open("GdprDeleteDataPopup");
-    for (const auto& [email, valid] : {std::pair{"", false}, {"a@b.1", false}, {"ab.c", false}, {"@b.c", false},
-                                       {"a@.c", false}, {"a@b.", false}, {"@@b.c!", true}, {"a@b.c", true}}) {
+    for (const auto& [email, valid] : {std::pair{"", false},
+                                       {"a@b.1", false},
+                                       {"ab.c", false},
+                                       {"@b.c", false},
+                                       {"a@.c", false},
+                                       {"a@b.", false},
+                                       {"@@b.c!", true},
+                                       {"a@b.c", true}}) {
         Fill("EmailInputLabel", email);
         EXPECT_EQ(CanTap("SendRequestButton"), valid) << email;
     }
@@ -179,7 +187,8 @@ TEST_F(ConsentTest, AFailedDeletionCanBeSentAgain) {
     ASSERT_EQ(server.requests().size(), 2u);
     const WebRequest request = server.requests().back();
     EXPECT_EQ(request.method, "DELETE");
-    EXPECT_EQ(request.body, R"({"EmailAddress":"\"me\"@example.org","Idfv":")" + Device::Instance().uniqueId() + R"(","AdvertisingId":"ad-id"})");
+    EXPECT_EQ(request.body, R"({"EmailAddress":"\"me\"@example.org","Idfv":")" + Device::Instance().uniqueId() +
+                                R"(","AdvertisingId":"ad-id"})");
     EXPECT_EQ(request.headers.at("Content-Type"), "application/json");
     EXPECT_EQ(request.headers.at("x-api-key"), "key-of-ours");
     EXPECT_EQ(request.headers.at("x-api-version"), "1");
@@ -205,7 +214,8 @@ TEST_F(ConsentTest, AskingForOnesDataOpensAMailWhenThereIsAnAddress) {
     Configure("Service Config:DataRequestAddress", "privacy@example.org");
     ask();
     EXPECT_THAT(Modals(), IsEmpty());
-    EXPECT_THAT(JournalLines("url"), ElementsAre(AllOf(HasSubstr("mailto:privacy@example.org?subject=Plyfold%3A%20"), HasSubstr("x%26bcc%3Dy"))));
+    EXPECT_THAT(JournalLines("url"), ElementsAre(AllOf(HasSubstr("mailto:privacy@example.org?subject=Plyfold%3A%20"),
+                                                       HasSubstr("x%26bcc%3Dy"))));
 }
 
 } // namespace

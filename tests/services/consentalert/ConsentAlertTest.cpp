@@ -29,8 +29,9 @@ TEST_F(ConsentAlertTest, OnlyAllowingOurPopupLeadsToTheSystemsQuestion) {
         bool asks;
     };
     Configure("App Config:ConsentAlertShowPreConsent", true);
-    for (const Case& each : {Case{0, "ConsentAlertPrePopup0", "DenyButton", false}, Case{7, "ConsentAlertPrePopup0", "LaterButton", false},
-                             Case{1, "ConsentAlertPrePopup1", "AllowButton", true}}) {
+    for (const Case& each :
+         {Case{0, "ConsentAlertPrePopup0", "DenyButton", false}, Case{7, "ConsentAlertPrePopup0", "LaterButton", false},
+          Case{1, "ConsentAlertPrePopup1", "AllowButton", true}}) {
         answers.clear();
         Configure("App Config:ConsentAlertPopupType", each.type);
         BootBare();

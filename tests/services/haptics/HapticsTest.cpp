@@ -5,7 +5,8 @@ namespace {
 class HapticsTest : public ServicesTest {
 protected:
     /// What one frame with these requests, and a selection tick, adds to the journal.
-    std::vector<std::string> Play(const std::vector<ImpactFeedback>& impacts, NotificationFeedback notification = NotificationFeedback::None) {
+    std::vector<std::string> Play(const std::vector<ImpactFeedback>& impacts,
+                                  NotificationFeedback notification = NotificationFeedback::None) {
         const auto before = std::ssize(JournalLines("haptics"));
         for (ImpactFeedback impact : impacts)
             app().CreateEntity().AddTapticImpactFeedback(impact);
@@ -16,7 +17,9 @@ protected:
         return {lines.begin() + before, lines.end()};
     }
 
-    static auto OnePulse(int milliseconds) { return ElementsAre(fmt::format(R"(vibrate {{"milliseconds":{}}})", milliseconds)); }
+    static auto OnePulse(int milliseconds) {
+        return ElementsAre(fmt::format(R"(vibrate {{"milliseconds":{}}})", milliseconds));
+    }
 };
 
 TEST_F(HapticsTest, AFrameGetsItsStrongestPulseWhileTheSwitchIsOn) {

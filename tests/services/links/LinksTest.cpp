@@ -15,7 +15,8 @@ struct GiftProcessor final : Base {
 TEST_F(LinksTest, EachLinkIsReportedAndHandledOnceIfItHasTheKeys) {
     BootBare();
     for (int twice = 0; twice < 2; ++twice)
-        app().dynamicLinkSystems().value->Add<DynamicLinkProcessorSystem<GiftProcessor<AbstractDynamicLinkProcessor>>>(contexts());
+        app().dynamicLinkSystems().value->Add<DynamicLinkProcessorSystem<GiftProcessor<AbstractDynamicLinkProcessor>>>(
+            contexts());
 
     Send("link plyfold://open?gift=1&id=partial");
     EXPECT_EQ(Logged("linkId: partial"), 1);
@@ -32,7 +33,9 @@ TEST_F(LinksTest, EachLinkIsReportedAndHandledOnceIfItHasTheKeys) {
 
 TEST_F(LinksTest, SoIsEachPushMessage) {
     BootBare();
-    app().notificationSystems().value->Add<NotificationDataProcessorSystem<GiftProcessor<AbstractNotificationDataProcessor>>>(contexts());
+    app()
+        .notificationSystems()
+        .value->Add<NotificationDataProcessorSystem<GiftProcessor<AbstractNotificationDataProcessor>>>(contexts());
 
     SendLine(R"(push {"gift": "1"})");
     EXPECT_TRUE(app().hasFirebaseMessagingMessage());

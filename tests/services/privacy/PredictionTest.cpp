@@ -41,9 +41,12 @@ TEST_F(PredictionTest, OddInterstitialsAskAndOnlyAYoungInstallIsUpdated) {
     const WebRequest request = server.requests().front();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.headers.at("Content-Type"), "application/json");
-    EXPECT_THAT(request.body, testing::StartsWith(R"({"gameBundleId":"org.plyfold.Plyfold","sessions":1,"idleCollects":0,)"));
-    EXPECT_THAT(request.body, testing::EndsWith(R"("platform":"android","country":"JP","notificationPermission":true,"trackingLimited":true,)"
-                                                R"("firstOpenTime":1704067200,"secondsSinceInstall":1,"userLtv":0.25})"));
+    EXPECT_THAT(request.body,
+                testing::StartsWith(R"({"gameBundleId":"org.plyfold.Plyfold","sessions":1,"idleCollects":0,)"));
+    EXPECT_THAT(
+        request.body,
+        testing::EndsWith(R"("platform":"android","country":"JP","notificationPermission":true,"trackingLimited":true,)"
+                          R"("firstOpenTime":1704067200,"secondsSinceInstall":1,"userLtv":0.25})"));
 
     Send("clock {}", 24 * 3600);
     CountInterstitial(3);

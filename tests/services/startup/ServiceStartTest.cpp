@@ -16,7 +16,9 @@ protected:
         WriteDataFile("remote-config.json", values.dump());
     }
 
-    static std::string Property(const std::string& name) { return AnalyticsClient::Instance().userProperties().at(name); }
+    static std::string Property(const std::string& name) {
+        return AnalyticsClient::Instance().userProperties().at(name);
+    }
 };
 
 TEST_F(ServiceStartTest, AFirstStartWithNoNetworkReachesTheMenuWithNoErrorLine) {
