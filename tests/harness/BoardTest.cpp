@@ -1,11 +1,11 @@
 #include "harness/BoardTest.h"
 
+#include "driver/library/DriverCommand.h"
 #include "game/fold/Board.h"
 #include "model/config/IPlyfoldConfig.h"
 #include "model/fold/FoldDirectionExtensions.h"
 #include "model/fold/IngredientIds.h"
 #include "platform/core/Error.h"
-#include "platform/core/Screen.h"
 #include "platform/input/Picking.h"
 
 void BoardTest::UseLayout(std::string_view rows) {
@@ -30,7 +30,7 @@ void BoardTest::PlayLevel(int number) {
 void BoardTest::WaitForBoard() {
     const auto canBeTaken = [](const DriverAnswer& stack) {
         const SceneObject* picked =
-            Picking::Pick({stack["at"][0].get<float>(), Screen::Instance().height - stack["at"][1].get<float>()});
+            Picking::Pick(DriverPixels::ToScreen(stack["at"][0], stack["at"][1]));
         return picked && picked->path().starts_with("IngredientStackView");
     };
     const auto isReady = [&] {

@@ -12,6 +12,8 @@ namespace {
 /// From the top of the finished stack to the camera.
 const Vector3 DinerOffset{0, -4.5f, -2.5f};
 constexpr float SwingSeconds = 2;
+/// The height of the camera for which the table was laid.
+constexpr float AuthoredDistance = 7.5f;
 } // namespace
 
 void PlaygroundView::Link(Contexts& contexts, GameEntity entity) {
@@ -20,9 +22,8 @@ void PlaygroundView::Link(Contexts& contexts, GameEntity entity) {
     Listen<IAnyPlyfoldCompleteListener>(this);
 
     // The table grows with the camera's distance, which keeps its props at the edges of the screen.
-    const Bounds& board = contexts.game.levelBounds().Value;
-    transform().position(board.center());
-    transform().localScale(Vector3(BoardFraming::HalfExtents(board).x / BoardFraming::LeastHalfExtents.x));
+    transform().position(contexts.game.levelBounds().Value.center());
+    transform().localScale(Vector3(UpdatePerspectiveCameraToBoundsSystem::FittingDistance(contexts) / AuthoredDistance));
 }
 
 void PlaygroundView::OnAnyPlyfoldComplete(GameEntity) {

@@ -7,6 +7,8 @@
 
 namespace {
 const Vector2 HalfExtentsPerCell{0.5f, 0.6f};
+/// Boards of up to three rows or columns are framed like three.
+constexpr float LeastFramedCells = 3;
 /// The part of the field of view that stays free around the board.
 constexpr float MarginDegrees = 10;
 constexpr float TiltDegrees = -20;
@@ -14,24 +16,25 @@ constexpr float TiltDegrees = -20;
 constexpr float BoardRise = 0.5f;
 } // namespace
 
-Vector2 BoardFraming::HalfExtents(const Bounds& board) {
-    return glm::max((Vector2(board.size()) + 1.0f) * HalfExtentsPerCell, LeastHalfExtents);
+float UpdatePerspectiveCameraToBoundsSystem::FittingDistance(Contexts& contexts) {
+    const Camera& camera = *contexts.game.camera().Value;
+    const Vector2 cells = Vector2(contexts.game.levelBounds().Value.size()) + 1.0f;
+    const Vector2 half = glm::max(cells, LeastFramedCells) * HalfExtentsPerCell;
+    const float angle = glm::radians(camera.fieldOfView() - MarginDegrees) / 2;
+
+    const int covered = contexts.app.safeArea().Top + contexts.app.safeArea().Bottom;
+    const float crowding = static_cast<float>(camera.pixelHeight()) / static_cast<float>(std::max(camera.pixelHeight() - covered, 1));
+    return std::max(crowding * half.y / std::tan(angle), half.x / std::tan(angle * camera.aspect()));
 }
 
 void UpdatePerspectiveCameraToBoundsSystem::Execute(const GameEntities&) {
-    if (Camera& camera = *_game.camera().Value; !camera.orthographic())
-        UpdateCamera(camera, _game.levelBounds().Value);
-}
+    const Camera& camera = *_game.camera().Value;
+    if (camera.orthographic())
+        return;
 
-void UpdatePerspectiveCameraToBoundsSystem::UpdateCamera(Camera& camera, const Bounds& bounds) const {
-    const Vector2 half = BoardFraming::HalfExtents(bounds);
-    const float angle = glm::radians(camera.fieldOfView() - MarginDegrees) / 2;
-    const int safeHeight = std::max(camera.pixelHeight() - _app.safeArea().Top - _app.safeArea().Bottom, 1);
-    const float crowding = static_cast<float>(camera.pixelHeight()) / static_cast<float>(safeHeight);
-    const float distance = std::max(crowding * half.y / std::tan(angle), half.x / std::tan(angle * camera.aspect()));
-
+    const float distance = FittingDistance(_contexts);
     const Quaternion tilt = Euler(TiltDegrees, 0, 0);
-    const Vector3 eye = tilt * Vector3(Vector2(bounds.center()), -distance);
+    const Vector3 eye = tilt * Vector3(Vector2(_game.levelBounds().Value.center()), -distance);
     camera.transform().position({eye.x, eye.y - BoardRise, -distance});
     camera.transform().localRotation(tilt);
 }

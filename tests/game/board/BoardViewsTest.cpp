@@ -1,0 +1,144 @@
+#include "game/board/StackPieces.h"
+#include "game/fold/Board.h"
+#include "game/food/IngredientView.h"
+#include "game/level/LevelService.h"
+#include "game/skin/IngredientService.h"
+#include "harness/BoardTest.h"
+#include "model/fold/FoldDirectionExtensions.h"
+#include "platform/canvas/WorldCanvas.h"
+#include "platform/input/Picking.h"
+#include "platform/scene/Scenes.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
+#include "app/views/IView.h"
+
+namespace {
+
+using enum FoldDirection;
+
+class BoardViewsTest : public BoardTest {
+protected:
+    static SceneObject& ViewAt(Vector2Int cell) { return Plyfold::Board(game()).StackAt(cell).view().Value->gameObject(); }
+    static Handle<IngredientView> PieceAt(Vector2Int cell, int index) {
+        return ViewAt(cell).GetInChildren<StackPieces>()->pieces().at(index);
+    }
+    static Camera& camera() { return *game().camera().Value; }
+    static bool Picks(Vector3 world, const SceneObject& view) {
+        const SceneObject* picked = Picking::Pick(camera().WorldToScreenPoint(world));
+        return picked && picked->transform().IsChildOf(view.transform());
+    }
+};
+
+TEST_F(BoardViewsTest, AFlipStartsAtOnceArcsOverTheTableAndHandsOverWhereItLands) {
+    UseLayout("BoB/ooo/.o.");
+    PlayLevel(6);
+    for (const FoldDirection direction : FoldDirectionExtensions::Directions) {
+        const Vector2Int way = FoldDirectionExtensions::GetVector2Int(direction), target(1, 1);
+        const Handle<IngredientView> flying = PieceAt(target - way, 0);
+        const Vector3 start = flying->transform().position();
+        const Vector2Int at = camera().WorldToScreenPoint(start);
+        Send("press {} {}", at.x, options.height - at.y);
+        Send("move {} {}", at.x + way.x * 20 + way.y * 15, options.height - at.y - way.y * 20 + way.x * 15);
+        EXPECT_NE(flying->transform().position(), start);
+
+        const auto landed = ViewAt(target).GetInChildren<StackPieces>()->pieces().back();
+        while (flying->gameObject().activeInHierarchy()) {
+            EXPECT_LE(flying->transform().position().z, start.z);
+            EXPECT_FALSE(landed->gameObject().activeSelf());
+            Send("release");
+        }
+        EXPECT_TRUE(landed->gameObject().activeSelf());
+        EXPECT_LT(glm::distance(flying->transform().position(), landed->transform().position()), 0.02f);
+        Wait(0.3);
+        EXPECT_FALSE(flying);
+    }
+}
+
+TEST_F(BoardViewsTest, ATallStackIsTakenByItsTopYetLeavesTheCellBehindItWithinReach) {
+    UseLayout("B.../Boo./oooo");
+    PlayLevel(6);
+    const Swipe pileUp[] = {{{3, 0}, Left}, {{2, 1}, Down}, {{2, 0}, Left}, {{1, 1}, Down}, {{1, 0}, Left}};
+    for (const auto& [cell, direction] : pileUp)
+        DragStack(cell, direction);
+    Plyfold::Board(game()).StackAt({0, 0}).ReplaceIngredientStack(std::vector<int32_t>(12, 1));
+    Wait(1);
+    EXPECT_TRUE(Picks({-0.3f, 0, -2.4f}, ViewAt({0, 0})));
+    EXPECT_TRUE(Picks({0, 1, -0.2f}, ViewAt({0, 1})));
+}
+
+TEST_F(BoardViewsTest, ANewIngredientWearsItsBadgeWhileItLiesAlone) {
+    UseLayout("BBo/.oo");
+    PlayLevel(6);
+    const auto badges = [] { return Scenes::FindAll<WorldCanvas>().size(); };
+    EXPECT_EQ(badges(), 0u);
+
+    Plyfold::IngredientService::UnlockIngredient();
+    LevelService::StartCurrentLevel();
+    RunFrames();
+    WaitForBoard();
+    EXPECT_EQ(badges(), 1u);
+
+    const auto stacks = Plyfold::Board(game()).Stacks();
+    const Vector2Int cell = std::ranges::find(stacks, std::vector{4}, &Plyfold::FoldRules::PlacedStack::ids)->cell;
+    DragStack(cell == Vector2Int(2, 0) ? Vector2Int(1, 0) : Vector2Int(2, 0), cell.y == 1 ? Up : cell.x == 2 ? Right : Left);
+    Wait(0.5);
+    EXPECT_EQ(badges(), 0u);
+    Tap("UndoButton");
+    EXPECT_EQ(badges(), 1u);
+}
+
+TEST_F(BoardViewsTest, AFullBoardFitsNarrowWideAndNotchedScreens) {
+    UseLayout("oooo/oBBo/oooo/oooo");
+    for (const auto& [width, height, notch] : {std::tuple(540, 960, 0), {400, 1000, 120}, {1280, 720, 0}}) {
+        std::tie(options.width, options.height, options.notch) = std::tuple(width, height, notch);
+        PlayLevel(6);
+        for (const Vector3 corner : {Vector3(-0.5f, -0.5f, 0), {3.5f, -0.5f, 0}, {-0.5f, 3.5f, 0}, {3.5f, 3.5f, 0}})
+            EXPECT_TRUE(Picking::ScreenRect().Contains(camera().WorldToScreenPoint(corner))) << width;
+        Quit();
+    }
+}
+
+TEST_F(BoardViewsTest, EachTapTakesOneBiteButADoubleTapOnlyOne) {
+    UseLayout("BBo");
+    PlayLevel(6);
+    // The second dish meets the pooled tap catcher again.
+    for (int dish = 0; dish < 2; ++dish) {
+        FinishDish();
+        const Handle<IngredientView> bread = PieceAt(Plyfold::Board(game()).Stacks().at(0).cell, 0);
+        const auto meshes = Plyfold::IngredientService::GetIngredientWithId(0)->Meshes;
+        for (int bites = 1; bites <= 2; ++bites) {
+            Tap("PlayerInputView");
+            Send("tap 270 480");
+            EXPECT_EQ(bread->gameObject().GetInChildren<MeshFilter>()->mesh(), meshes[bites]);
+        }
+        EXPECT_FALSE(game().isLevelComplete());
+        Tap("PlayerInputView");
+        EXPECT_TRUE(game().isLevelComplete());
+        EXPECT_FALSE(bread->gameObject().activeSelf());
+
+        LevelService::StartCurrentLevel();
+        RunFrames();
+    }
+}
+
+TEST_F(BoardViewsTest, NothingOfALevelReachesIntoTheNext) {
+    UseLayout("BBo");
+    PlayLevel(6);
+    const Vector3 framing = camera().transform().position();
+    const size_t views = Scenes::roots().size();
+
+    // While the dish flips, while it is served, and while it waits to be eaten.
+    for (const double seconds : {0.0, 0.5, 1.2}) {
+        FinishDish();
+        Wait(seconds);
+        LevelService::StartCurrentLevel();
+        Wait(0.3);
+        LevelService::StartCurrentLevel();
+        Wait(3);
+        EXPECT_FALSE(CanTap("PlayerInputView"));
+        EXPECT_EQ(camera().transform().position(), framing);
+        EXPECT_EQ(Scenes::roots().size(), views);
+    }
+}
+
+} // namespace
