@@ -1,5 +1,4 @@
 // The real game, with every ingredient unlocked, on a full board. A 60 Hz frame has 16,667 us.
-#include "SteadyFrames.h"
 #include "driver/library/Driver.h"
 #include "game/fold/Board.h"
 #include "game/level/LevelService.h"
@@ -12,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
-
 #include <unistd.h>
 
 namespace {
@@ -63,7 +61,9 @@ private:
 
 void FullBoardAtRest(benchmark::State& state) {
     const FullBoard board;
-    MeasureSteadyFrames(state, FullBoard::RunFrame);
+    FullBoard::RunFrame();
+    for (auto _ : state)
+        FullBoard::RunFrame();
     FullBoard::CountDrawing(state);
 }
 BENCHMARK(FullBoardAtRest)->Unit(benchmark::kMicrosecond);

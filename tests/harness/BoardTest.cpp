@@ -29,8 +29,7 @@ void BoardTest::PlayLevel(int number) {
 
 void BoardTest::WaitForBoard() {
     const auto canBeTaken = [](const DriverAnswer& stack) {
-        const SceneObject* picked =
-            Picking::Pick(DriverPixels::ToScreen(stack["at"][0], stack["at"][1]));
+        const SceneObject* picked = Picking::Pick(DriverPixels::ToScreen(stack["at"][0], stack["at"][1]));
         return picked && picked->path().starts_with("IngredientStackView");
     };
     const auto isReady = [&] {

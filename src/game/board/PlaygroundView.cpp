@@ -23,7 +23,8 @@ void PlaygroundView::Link(Contexts& contexts, GameEntity entity) {
 
     // The table grows with the camera's distance, which keeps its props at the edges of the screen.
     transform().position(contexts.game.levelBounds().Value.center());
-    transform().localScale(Vector3(UpdatePerspectiveCameraToBoundsSystem::FittingDistance(contexts) / AuthoredDistance));
+    transform().localScale(
+        Vector3(UpdatePerspectiveCameraToBoundsSystem::FittingDistance(contexts) / AuthoredDistance));
 }
 
 void PlaygroundView::OnAnyPlyfoldComplete(GameEntity) {

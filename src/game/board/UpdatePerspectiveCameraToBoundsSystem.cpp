@@ -23,7 +23,8 @@ float UpdatePerspectiveCameraToBoundsSystem::FittingDistance(Contexts& contexts)
     const float angle = glm::radians(camera.fieldOfView() - MarginDegrees) / 2;
 
     const int covered = contexts.app.safeArea().Top + contexts.app.safeArea().Bottom;
-    const float crowding = static_cast<float>(camera.pixelHeight()) / static_cast<float>(std::max(camera.pixelHeight() - covered, 1));
+    const float crowding =
+        static_cast<float>(camera.pixelHeight()) / static_cast<float>(std::max(camera.pixelHeight() - covered, 1));
     return std::max(crowding * half.y / std::tan(angle), half.x / std::tan(angle * camera.aspect()));
 }
 

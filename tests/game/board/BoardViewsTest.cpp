@@ -1,3 +1,4 @@
+#include "app/views/IView.h"
 #include "game/board/StackPieces.h"
 #include "game/fold/Board.h"
 #include "game/food/IngredientView.h"
@@ -7,10 +8,9 @@
 #include "model/fold/FoldDirectionExtensions.h"
 #include "platform/canvas/WorldCanvas.h"
 #include "platform/input/Picking.h"
-#include "platform/scene/Scenes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
-#include "app/views/IView.h"
+#include "platform/scene/Scenes.h"
 
 namespace {
 
@@ -18,7 +18,9 @@ using enum FoldDirection;
 
 class BoardViewsTest : public BoardTest {
 protected:
-    static SceneObject& ViewAt(Vector2Int cell) { return Plyfold::Board(game()).StackAt(cell).view().Value->gameObject(); }
+    static SceneObject& ViewAt(Vector2Int cell) {
+        return Plyfold::Board(game()).StackAt(cell).view().Value->gameObject();
+    }
     static Handle<IngredientView> PieceAt(Vector2Int cell, int index) {
         return ViewAt(cell).GetInChildren<StackPieces>()->pieces().at(index);
     }
@@ -80,7 +82,9 @@ TEST_F(BoardViewsTest, ANewIngredientWearsItsBadgeWhileItLiesAlone) {
 
     const auto stacks = Plyfold::Board(game()).Stacks();
     const Vector2Int cell = std::ranges::find(stacks, std::vector{4}, &Plyfold::FoldRules::PlacedStack::ids)->cell;
-    DragStack(cell == Vector2Int(2, 0) ? Vector2Int(1, 0) : Vector2Int(2, 0), cell.y == 1 ? Up : cell.x == 2 ? Right : Left);
+    DragStack(cell == Vector2Int(2, 0) ? Vector2Int(1, 0) : Vector2Int(2, 0), cell.y == 1   ? Up
+                                                                              : cell.x == 2 ? Right
+                                                                                            : Left);
     Wait(0.5);
     EXPECT_EQ(badges(), 0u);
     Tap("UndoButton");

@@ -45,7 +45,8 @@ TEST_F(FoldingTest, TheTutorialDealsIngredientsInOrderAndLaterBoardsAlwaysShowTh
     UseLayout("Boo/Boo");
     PlayLevel(1);
     const auto cell = [](int x, int y, int id) { return Pair(Pair(x, y), ElementsAre(id)); };
-    EXPECT_THAT(Stacks(), ElementsAre(cell(0, 0, 0), cell(0, 1, 0), cell(1, 0, 1), cell(1, 1, 2), cell(2, 0, 3), cell(2, 1, 1)));
+    EXPECT_THAT(Stacks(),
+                ElementsAre(cell(0, 0, 0), cell(0, 1, 0), cell(1, 0, 1), cell(1, 1, 2), cell(2, 0, 3), cell(2, 1, 1)));
 
     for (int more = 0; more < 6; ++more)
         Plyfold::IngredientService::UnlockIngredient();

@@ -99,4 +99,19 @@ TEST_F(UndoTest, AFinishedDishCannotBeUndone) {
     EXPECT_EQ(game().currentLevelMetaData().Data->Retries, 0);
 }
 
+using PlainRestartTest = BoardTest;
+
+TEST_F(PlainRestartTest, BuildsTheLevelAnew) {
+    WriteAsset("templates/RestartButton.xml",
+               R"(<Include template="RoundButton"><RestartButton Button="."/></Include>)");
+    UseLayout("BBoo");
+    PlayLevel(1);
+    const auto fresh = Stacks();
+    DragStack({3, 0}, Left);
+    Tap("RestartButton");
+    EXPECT_EQ(Stacks(), fresh);
+    EXPECT_FALSE(game().GetGroup(GameMatcher::IngredientSpawn).empty());
+    EXPECT_EQ(game().currentLevelMetaData().Data->Retries, 1);
+}
+
 } // namespace
