@@ -11,6 +11,7 @@
 #include "idle/structures/IdleStructureFlagSystems.h"
 #include "idle/structures/IdleStructureValueSystems.h"
 #include "idle/structures/IdleUpgradeSystems.h"
+#include "idle/world/IdleIslandCameraLineSystem.h"
 
 // The order is behaviour: a purchase runs down this list within one frame, and only its saving waits for the next.
 IdleFeature::IdleFeature(Contexts& contexts) {
@@ -34,5 +35,5 @@ IdleFeature::IdleFeature(Contexts& contexts) {
     Add<IdleOpenWorldSystem>(contexts, loader);
     Add<IdleCloseWorldSystem>(contexts, loader);
     AddAll<IdleIslandLoadSystem, IdleIslandUnloadSystem, IdleIslandLevelUnlockSystem>(contexts);
-    Add<IdleUserPropertySystem>(contexts);
+    AddAll<IdleIslandCameraLineSystem, IdleUserPropertySystem>(contexts);
 }

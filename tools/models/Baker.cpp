@@ -37,7 +37,7 @@ void BakeModel(const Recipe& recipe, const std::string& name, Batch& batch) {
     if (edible)
         BakeEdible(model, *edible, name, batch);
     if (edible || icon)
-        batch.pictures["icons/" + name + ".png"] =
+        batch.pictures["icons/" + (icon && icon->Has("name") ? icon->Word("name") : name) + ".png"] =
             DrawPortrait(model.mesh, model.texture ? &*model.texture : nullptr, Pose(recipe, IconView(recipe)),
                          icon ? icon->Count("pixels", 16, IconPixels) : IconPixels);
 }
