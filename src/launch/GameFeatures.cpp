@@ -11,6 +11,7 @@
 #include "idle/IdleFeature.h"
 #include "launch/GameInitializers.h"
 #include "progression/currency/CurrencyFeature.h"
+#include "progression/extrabutton/LevelCompleteButtonFeature.h"
 #include "progression/skin/SkinFeature.h"
 #include "ui/lighting/LightingFeature.h"
 
@@ -47,6 +48,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<EatFeature>(contexts);             // 12
     Add<TutorialFeature>(contexts);        // 13
     Add<UndoFoldFeature>(contexts);        // 14
+    Add<LevelCompleteButtonFeature>(contexts); // 16
 }
 // clang-format on
 

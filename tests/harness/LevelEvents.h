@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-/// Takes the trackers' place in a running app, and notes the level and skin events as short lines.
+/// Takes the trackers' place in a running app, and notes the level, skin and coin events as short lines.
 class LevelEvents final : public ITracker {
 public:
     using Lines = std::vector<std::string>;
@@ -30,6 +30,9 @@ public:
     void TrackCompleteAllLevels(int, bool) override { _lines->push_back("all"); }
     void TrackSkinUnlocked(Text, Text id, int) override { Note("unlocked", id); }
     void TrackSkinSelected(Text, Text id, int) override { Note("selected", id); }
+    void TrackCurrencyReceived(Text trigger, int amount, int balance, Text details, Text) override {
+        _lines->push_back(fmt::format("{} {} to {} {}", trigger, amount, balance, details));
+    }
 
 private:
     void Note(const char* event, const auto& subject) { _lines->push_back(fmt::format("{} {}", event, subject)); }

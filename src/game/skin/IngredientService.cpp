@@ -1,5 +1,6 @@
 #include "game/skin/IngredientService.h"
 
+#include "game/level/LevelService.h"
 #include "game/skin/SkinService.h"
 #include "model/config/IPlyfoldConfig.h"
 #include "platform/core/Numbers.h"
@@ -46,6 +47,12 @@ int32_t IngredientService::GetUnlockCount() {
 int32_t IngredientService::GetUnlockPrice() {
     return TruncateToInt(std::pow(PriceGrowth, GetUnlockCount()) *
                          Contexts::sharedInstance().config.plyfold().IngredientUnlockPrice());
+}
+
+bool IngredientService::HasReachedFirstMilestone() {
+    const auto& milestones = Contexts::sharedInstance().config.plyfold().IngredientUnlockLevels();
+    return !milestones.empty() &&
+           std::max(LevelService::CompletedLevels(), LevelService::HighestLevel()) >= milestones.front();
 }
 
 void IngredientService::UnlockIngredient() {

@@ -19,6 +19,9 @@ public:
     static int32_t GetUnlockCount();
     /// What the next one costs in coins: a tenth more for each one earned.
     static int32_t GetUnlockPrice();
+    /// Whether the player has come far enough to buy ingredients.
+    static bool HasReachedFirstMilestone();
+
     /// Unlocks the next ingredient, of which there must be one, and marks it as new.
     static void UnlockIngredient();
 };

@@ -1,11 +1,17 @@
 #include "progression/currency/CurrencyFeature.h"
 
+#include "app/canvas/ViewGameContextExtension.h"
 #include "app/userdata/UserDataSystem.h"
 #include "platform/core/Numbers.h"
 #include "platform/vendors/AnalyticsClient.h"
 #include "progression/currency/FlyingBurst.h"
 
 namespace {
+
+struct InitializeFlyingCurrencySystem final : System {
+    using System::System;
+    void Initialize() override { ViewGameContextExtension::CreateGameCanvasView(_game, "FlyingCurrency", /*isPooled=*/true); }
+};
 
 struct CurrencyUserDataSystem final : UserDataSystem<GameEntity, CurrencyComponent> {
     explicit CurrencyUserDataSystem(Contexts& contexts)
@@ -74,6 +80,6 @@ private:
 } // namespace
 
 CurrencyFeature::CurrencyFeature(Contexts& contexts) {
-    AddAll<CurrencyUserDataSystem, CollectCurrencySystem>(contexts);
+    AddAll<InitializeFlyingCurrencySystem, CurrencyUserDataSystem, CollectCurrencySystem>(contexts);
     AddAll<TotalCurrencySpentUserDataSystem, TotalCurrencySpentSystem>(contexts);
 }

@@ -1,0 +1,108 @@
+#include "progression/bonus/LevelEndBonus.h"
+
+#include "app/tracking/TrackingService.h"
+#include "app/util/IntExtensions.h"
+#include "app/views/EngineView.h"
+#include "game/level/LevelService.h"
+#include "model/config/ICurrencyConfig.h"
+#include "platform/canvas/LayoutElement.h"
+#include "platform/core/Console.h"
+#include "platform/scene/ScriptFields.h"
+#include "platform/tween/Tweens.h"
+#include "progression/currency/GameContextCurrencyExtensions.h"
+#include "ui/audio/AudioRequests.h"
+#include "ui/text/Localization.h"
+#include "ui/widgets/AdServiceUiButtonExtension.h"
+
+void LevelEndBonus::Setup(Contexts& contexts) {
+    _unpaid.Reset();
+    _subscriptions.Clear();
+    _subscriptions.ListenTo<IGameDestroyedListener>(gameObject().GetInParent<EngineView>()->LinkedEntity(), this);
+    _bonusButton->AddClickListener(_unpaid, [this] { GetBonusRewardedCurrency(); });
+    _bonusButton->IsInteractable = true;
+    _bonusButton->gameObject().SetActive(true);
+
+    if (contexts.game.hasLevelEndCurrency())
+        _currency = contexts.game.levelEndCurrency().Value;
+    ShowAmount(_currency);
+    _bonusCurrencyWithRewarded->Text(std::to_string(MultipliedCurrency()));
+    _multiplierLabel->Text(contexts.app.localization().value->CurrencyMultiplier(
+        std::to_string(contexts.config.currency().CurrencyMultiplier())));
+    Prepare(contexts);
+}
+
+void LevelEndBonus::PlanReveal(Entrance& entrance, float at) {
+    entrance.Pop(at, *this);
+    entrance.Play(at, Tweens::Progress(this, Entrance::Slow,
+                                       [this](float t) { ShowAmount(RoundToInt(static_cast<double>(_currency) * t)); }));
+    entrance.Call(at, [this] {
+        if (isActiveAndEnabled() && _currency > 0 && _revealSound)
+            CreateGameAudio(Contexts::sharedInstance().audio, _revealSound);
+    });
+}
+
+void LevelEndBonus::Bind(Fields& fields) {
+    BIND(_bonusButton, _bonusCurrency, _multiplierLabel, _bonusCurrencyWithRewarded, _stackScreen, _revealSound);
+}
+
+void LevelEndBonus::OnDestroyed(GameEntity) {
+    GameContextCurrencyExtensions::CollectCurrency(Contexts::sharedInstance().game, _currency);
+    Settle(_currency);
+}
+
+void LevelEndBonus::GetBonusRewardedCurrency() {
+    AdServiceUiButtonExtension::ShowRewardedVideo(_bonusButton, _unpaid, "bonus_currency_level_complete",
+                                                  [this] { GetBonusCurrency(); });
+}
+
+Tween LevelEndBonus::Beckon() {
+    constexpr float Swollen = 1.1f, Seconds = 0.5f;
+    Transform& label = _multiplierLabel->transform();
+    label.localScale(Vector3(1));
+    return Tweens::Sequence(this)
+        .Append(Tweens::Scale(label, Swollen, Seconds))
+        .Append(Tweens::Scale(label, 1.0f, Seconds))
+        .Looped();
+}
+
+bool LevelEndBonus::DecideOffer(Contexts& contexts) {
+    const bool failed = contexts.game.isLevelFailed();
+    if (const Handle<LayoutElement> layout = gameObject().Get<LayoutElement>())
+        layout->ignoreLayout(failed);
+    if (failed) {
+        _currency = 0;
+        return false;
+    }
+    if (contexts.game.hasLevelEndCurrency())
+        Console::Log("level end currency: {}, currency set to: {}", contexts.game.levelEndCurrency().Value, _currency);
+    const ICurrencyConfig& config = contexts.config.currency();
+    return IntExtensions::IsInIntervalSequence(LevelService::CompletedLevels(),
+                                               SaturatingSubtract(config.CurrencyMultiplierLevelStart(), 1),
+                                               config.CurrencyMultiplierLevelInterval());
+}
+
+void LevelEndBonus::GetBonusCurrency() {
+    GameContextCurrencyExtensions::CollectCurrencyAt(
+        Contexts::sharedInstance().game, Vector2(_bonusButton->transform().position()), MultipliedCurrency());
+    Settle(MultipliedCurrency());
+    _bonusButton->gameObject().SetActive(false);
+    OnClaimed();
+}
+
+void LevelEndBonus::Settle(int32_t paid) {
+    _unpaid.Reset();
+    _subscriptions.Clear();
+    GameContext& game = Contexts::sharedInstance().game;
+    const int32_t level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
+    TrackingService::Instance().TrackCurrencyReceived(
+        "level_end", _currency, SaturatingAdd(game.currency().Value, paid), fmt::format("{}{}", DetailsPrefix(), level),
+        "SoftCurrency");
+}
+
+int32_t LevelEndBonus::MultipliedCurrency() const {
+    return Saturate(int64_t{_currency} * Contexts::sharedInstance().config.currency().CurrencyMultiplier());
+}
+
+void LevelEndBonus::ShowAmount(int32_t amount) {
+    _bonusCurrency->Text(fmt::format("{}{}", _stackScreen ? "" : "+", amount));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// The coins of a won level are paid by the view that shows them, exactly once for each `Setup`: multiplied when the
+// player watches a video for them, or else plain when the popup that holds the view closes. A popup that is only
+// covered by another has not closed.
+#include "platform/audio/AudioClip.h"
+#include "progression/levelend/Entrance.h"
+#include "ui/widgets/UiButton.h"
+
+/// Base of the three bonus views.
+class LevelEndBonus : public Script, public IGameDestroyedListener {
+public:
+    /// Call it from the `Link` of the popup.
+    void Setup(Contexts& contexts);
+    /// Lets the amount pop up at that time, and run up from nothing.
+    void PlanReveal(Entrance& entrance, float at);
+
+    void Bind(Fields& fields) override;
+    void OnDestroyed(GameEntity popup) override;
+
+protected:
+    /// Brings the view's own parts into their first state. The amount and the texts are set already.
+    virtual void Prepare(Contexts& contexts) = 0;
+    /// The bonus button's click.
+    virtual void GetBonusRewardedCurrency();
+    virtual void OnClaimed() {}
+    /// Starts the motion that draws the eye to the offer, which runs while the view is enabled.
+    virtual Tween Beckon();
+    /// What the reports put before the level's number.
+    virtual const char* DetailsPrefix() const { return "lvl_"; }
+
+    /// For the views that bring their own offer: whether this level has one. A failed level pays nothing, and the view
+    /// gives up its room in the layout.
+    bool DecideOffer(Contexts& contexts);
+
+    Handle<UiButton> _bonusButton;
+    Handle<UiLabel> _multiplierLabel;
+
+private:
+    void OnEnabled() override { _beckoning = Beckon(); }
+    void OnDisabled() override { _beckoning.Kill(); }
+
+    void GetBonusCurrency();
+    /// Reports the plain amount whatever is `paid`, and leaves nothing more to pay.
+    void Settle(int32_t paid);
+    int32_t MultipliedCurrency() const;
+    void ShowAmount(int32_t amount);
+
+    Handle<UiLabel> _bonusCurrency, _bonusCurrencyWithRewarded;
+    /// Shows the amount without a plus sign.
+    bool _stackScreen = false;
+    Resource<AudioClip> _revealSound;
+
+    int32_t _currency = 0;
+    /// Both last from `Setup` until the coins are paid.
+    Subscriptions _subscriptions;
+    Scope _unpaid;
+    Tween _beckoning;
+};

@@ -1,0 +1,60 @@
+#include "progression/levelend/LevelContinuation.h"
+
+#include "app/canvas/ViewGameContextExtension.h"
+#include "app/hosting/HostedGame.h"
+#include "app/modals/ModalService.h"
+#include "app/util/IntExtensions.h"
+#include "game/level/LevelService.h"
+#include "model/config/ILevelConfig.h"
+#include "model/config/IPlyfoldConfig.h"
+#include "platform/tween/Tweens.h"
+
+namespace LevelContinuation {
+
+namespace {
+
+void StartBehind(GameContext& game, const std::string& fadeScreen, float seconds, void (*request)(GameEntity)) {
+    if (!fadeScreen.empty())
+        ViewGameContextExtension::CreateGameCanvasView(game, fadeScreen);
+    Tweens::After(HostedGame::scope(), seconds, [&game, request] {
+        request(game.CreateEntity());
+        ModalService::Instance().CloseAllScreens();
+    }).InRealTime();
+}
+
+} // namespace
+
+bool OfferRating(Contexts& contexts, int32_t levelsEarly) {
+    const ILevelConfig& config = contexts.config.level();
+    const bool due = !contexts.app.isAppRated() &&
+                     IntExtensions::IsInIntervalSequence(SaturatingAdd(LevelService::CompletedLevels(), levelsEarly),
+                                                         config.RatePopupLevelStart(), config.RatePopupLevelInterval());
+    if (due)
+        ViewGameContextExtension::CreateGamePopup(contexts.game, "AppRatingPopup");
+    return due;
+}
+
+Next WhatIsNext(Contexts& contexts) {
+    const IPlyfoldConfig& config = contexts.config.plyfold();
+    const int32_t completed = SaturatingAdd(LevelService::CompletedLevels(), 1);
+    if (IntExtensions::IsInIntervalSequence(completed, config.ChallengeStart(), config.ChallengeInterval()))
+        return Next::Challenge;
+    return LevelService::IsInStackInterval(completed) ? Next::Stacking : Next::NormalLevel;
+}
+
+void StartNext(Contexts& contexts, const Fade& fade) {
+    switch (WhatIsNext(contexts)) {
+    case Next::Challenge:
+        return StartBehind(contexts.game, fade.challengeScreen, fade.seconds, [](GameEntity request) {
+            request.AddStartChallenge(LevelService::ChallengeCurrentLevel());
+        });
+    case Next::Stacking:
+        return StartBehind(contexts.game, fade.stackingScreen, fade.seconds, [](GameEntity request) {
+            request.AddStartStackLevel(LevelService::StackingCurrentLevel());
+        });
+    case Next::NormalLevel:
+        return LevelService::StartNextLevel();
+    }
+}
+
+} // namespace LevelContinuation

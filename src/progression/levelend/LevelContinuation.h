@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/Contexts.h"
+
+/// What follows a won level. The win is not counted yet while its popups are open.
+namespace LevelContinuation {
+
+/// Opens the rating popup if the player has not rated, and the completed levels plus `levelsEarly` are in its
+/// sequence. Answers whether it did.
+bool OfferRating(Contexts& contexts, int32_t levelsEarly = 0);
+
+enum class Next { Challenge, Stacking, NormalLevel };
+
+/// A challenge wins over a stacking level.
+Next WhatIsNext(Contexts& contexts);
+
+/// How the table is hidden while it is set for a challenge or a stacking level.
+struct Fade {
+    /// Templates; the empty name is none.
+    std::string challengeScreen, stackingScreen;
+    float seconds = 0;
+};
+
+/// Starts what is next. A normal level counts the win and starts at once; the other two count it when they end.
+void StartNext(Contexts& contexts, const Fade& fade);
+
+} // namespace LevelContinuation

@@ -1,0 +1,210 @@
+#include "app/canvas/ViewGameContextExtension.h"
+#include "app/modals/ModalService.h"
+#include "game/level/LevelService.h"
+#include "harness/LevelEvents.h"
+#include "harness/RewardTest.h"
+#include "platform/scene/Scenes.h"
+#include "progression/progressbars/LevelProgressView.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class LevelCompletePopupTest : public RewardTest {
+protected:
+    void ContinueTo(int number) {
+        Tap("ContinueButton");
+        WaitForBoard();
+        EXPECT_EQ(Send("board")["level"], number);
+    }
+
+    void MakeInterstitialsDue() {
+        Set("App Config:AdFreeSkips", 0);
+        Set("Plyfold LevelConfig:MinLevelForAds", 0);
+    }
+
+    /// As the overlay's close button does, when an ad is slow to come.
+    void GiveUpWaitingForTheAd() {
+        RunFrames();
+        app().isAsyncLoading(false);
+        RunFrames(2);
+    }
+
+    static Plyfold::LevelProgressView& Bar() { return *Scenes::FindAll<Plyfold::LevelProgressView>().at(0); }
+
+    /// A sign for each level: "#" done, "+" just filled, "." to come; before it, "!" for a milestone.
+    static std::string BarPicture() {
+        std::string picture;
+        for (size_t i = 0; i < Bar().ProgressBarItemViews.size(); ++i) {
+            const ProgressBarItemView& item = *Bar().ProgressBarItemViews[i];
+            const bool tall = RectTransform::Of(*item.ProgressImage).sizeDelta().y == 84;
+            EXPECT_EQ(tall, Bar().MilestoneImages[i]->enabled()) << "item " << i;
+            picture += tall ? "!" : "";
+            picture += item.ProgressFillImage->fillAmount() == 1    ? '+'
+                       : item.ProgressImage->color() != Color::White ? '#'
+                                                                     : '.';
+        }
+        return picture;
+    }
+};
+
+TEST_F(LevelCompletePopupTest, EachWinPaysOnceOnClosingHoweverOftenThePopupWasCovered) {
+    Win(1);
+    Wait(2.3);
+    EXPECT_FALSE(CanTap("ContinueButton") || CanTap("RateButton"));
+    for (int i = 0; i < 2; ++i) {
+        Send("open NoAdsPopup");
+        Tap("OkButton");
+    }
+    Send("back");
+    Wait(1);
+    EXPECT_TRUE(ShowsText("+20"));
+    EXPECT_EQ(Balance(), 0);
+    ContinueTo(2);
+    EXPECT_EQ(Balance(), Coins);
+
+    WinLevel();
+    WaitForModal(CompletePopup);
+    Send("open NoAdsPopup");
+    Wait(1);
+    ModalService::Instance().CloseAllPopups();
+    Wait(1);
+    EXPECT_EQ(Balance(), 2 * Coins) << "closed while covered";
+}
+
+TEST_F(LevelCompletePopupTest, OnlyAFinishedVideoMultipliesAndThenNothingMoreIsPaid) {
+    Win(4);
+    const auto events = LevelEvents::Record();
+    Tap("bonusButton");
+    Tap("Close");
+    Wait(2);
+    EXPECT_EQ(Balance(), 0);
+
+    WatchVideo("bonusButton");
+    WaitForText("Bonus collected");
+    EXPECT_FALSE(CanTap("bonusButton"));
+    ContinueTo(5);
+    EXPECT_EQ(Balance(), Multiplied);
+    EXPECT_THAT(*events, ElementsAre("level_end 20 to 60 lvl3", "start 4"));
+}
+
+TEST_F(LevelCompletePopupTest, AVideoThatEndsAfterThePopupHasClosedPaysNothingMore) {
+    Win(4);
+    Tap("bonusButton");
+    ModalService::Instance().CloseAllPopups();
+    Wait(4);
+    Tap("Close");
+    Wait(1);
+    EXPECT_EQ(Balance(), Coins);
+}
+
+TEST_F(LevelCompletePopupTest, ContinueActsOnceWhileAnInterstitialIsPending) {
+    MakeInterstitialsDue();
+    Win(2);
+    Tap("ContinueButton");
+    GiveUpWaitingForTheAd();
+    EXPECT_TRUE(CanTap("RateButton"));
+    EXPECT_FALSE(CanTap("ContinueButton"));
+    Tap("Close");
+    WaitForBoard();
+    EXPECT_EQ(LevelService::CompletedLevels(), 2);
+
+    WinLevel();
+    Tap("ContinueButton");
+    ModalService::Instance().CloseAllPopups();
+    Tap("Close");
+    Wait(1);
+    EXPECT_EQ(LevelService::CompletedLevels(), 2) << "a late answer does nothing to a closed popup";
+}
+
+TEST_F(LevelCompletePopupTest, TheRatingPopupTakesTheInterstitialsPlaceUntilThePlayerHasRated) {
+    MakeInterstitialsDue();
+    Set("Plyfold LevelConfig:RatePopupLevelStart", 5);
+    Set("Plyfold LevelConfig:RatePopupLevelInterval", 1);
+    Win(6);
+    Tap("ContinueButton");
+    Wait(1);
+    EXPECT_THAT(Modals(), ElementsAre("AppRatingPopup"));
+    Tap("RateButton");
+    WaitForBoard();
+    WinLevel();
+    Tap("ContinueButton");
+    Wait(1);
+    EXPECT_EQ(Send("screen")["ad"], true);
+}
+
+TEST_F(LevelCompletePopupTest, TheOneButtonPopupOffersTheBonusALevelSoonerAndHoldsItsContinueBack) {
+    constexpr const char* Popup = "Plyfold LevelComplete1CtaPopup";
+    Set("Plyfold LevelConfig:DoubleCtaOnLevelEnd", false);
+    Win(3, Popup);
+    Wait(4);
+    EXPECT_TRUE(CanTap("bonusButton"));
+    EXPECT_FALSE(CanTap("ContinueButton") || CanTap("newContinueButton"));
+    Send("open NoAdsPopup");
+    Tap("OkButton");
+    WatchVideo("bonusButton");
+    Tap("newContinueButton");
+    WaitForBoard();
+
+    WinLevel();
+    WaitForModal(Popup);
+    Wait(6);
+    EXPECT_FALSE(CanTap("bonusButton") || CanTap("newContinueButton"));
+    ContinueTo(5);
+    EXPECT_EQ(Balance(), Multiplied + Coins);
+}
+
+TEST_F(LevelCompletePopupTest, TheBarsShowTheBlockOfTenAndTheWayToTheNextIngredient) {
+    Set("Plyfold Config:ChallengeStart", 10);
+    Set("Plyfold Config:ChallengeInterval", 20);
+    Set("Plyfold Config:StartStackLevel", 5);
+    Set("Plyfold Config:IntervalStackLevels", 10);
+    Set("Plyfold Config:StackHeights", "[5, 5, 5]");
+    Set("Plyfold Config:IngredientUnlockLevels", "[5, 10, 20]");
+    Set("Plyfold Config:IngredientUnlockLevelInterval", 10);
+    Set("Idle Config:MinLevelForIdleWorld", 12);
+    PlayLevel(1);
+
+    const struct {
+        int won;
+        const char *bar, *percent;
+        bool islandIsLit;
+    } cases[] = {{3, "##+.!......", "60%", false},    {11, "!+...!......", "10%", false},
+                 {12, "!#+..!......", "20%", true},   {20, "!####!#####+", nullptr, true},
+                 {27, "####!##+...", "70%", false},   {40, "!#########+", nullptr, true}};
+    for (const auto& [won, bar, percent, islandIsLit] : cases) {
+        SCOPED_TRACE(won);
+        game().ReplaceCompletedLevels(won - 1);
+        const GameEntity popup = ViewGameContextExtension::CreateGamePopup(game(), CompletePopup, /*isPooled=*/true);
+        Wait(3);
+        EXPECT_EQ(BarPicture(), bar);
+        EXPECT_EQ(Bar().EndImageBG->color() != Color::White, islandIsLit);
+        EXPECT_EQ(ShowsText(percent ? percent : "%"), percent != nullptr);
+        popup.isDestroyed(true);
+        Wait(1);
+    }
+}
+
+TEST_F(LevelCompletePopupTest, TheExtraButtonIsTheFirstThatApplies) {
+    using enum LevelCompleteButton;
+    Set("Plyfold Config:IngredientUnlockLevels", "[6]");
+    Set("Plyfold Config:IngredientUnlockPrice", 100);
+    Set("Idle Config:MinLevelForIdleWorld", 10);
+    PlayLevel(1);
+
+    const struct {
+        int32_t completed, balance;
+        LevelCompleteButton chosen;
+    } cases[] = {{5, 100, RateUs},         {6, 99, RateUs},         {6, 100, Skin},
+                 {9, 100'000, Skin},       {10, 100'000, IdleWorld}, {13, 100'000, BonusCurrency}};
+    for (const auto& [completed, balance, chosen] : cases) {
+        LevelService::StartLevel(completed);
+        game().ReplaceCurrency(balance);
+        WaitForBoard();
+        game().isLevelComplete(true);
+        RunFrames();
+        EXPECT_EQ(game().levelCompleteButton().Value, chosen) << completed << " levels, " << balance << " coins";
+    }
+}
+
+} // namespace
