@@ -33,8 +33,9 @@ void LevelEndBonus::Setup(Contexts& contexts) {
 
 void LevelEndBonus::PlanReveal(Entrance& entrance, float at) {
     entrance.Pop(at, *this);
-    entrance.Play(at, Tweens::Progress(this, Entrance::Slow,
-                                       [this](float t) { ShowAmount(RoundToInt(static_cast<double>(_currency) * t)); }));
+    entrance.Play(at, Tweens::Progress(this, Entrance::Slow, [this](float t) {
+                      ShowAmount(RoundToInt(static_cast<double>(_currency) * t));
+                  }));
     entrance.Call(at, [this] {
         if (isActiveAndEnabled() && _currency > 0 && _revealSound)
             CreateGameAudio(Contexts::sharedInstance().audio, _revealSound);
@@ -94,9 +95,9 @@ void LevelEndBonus::Settle(int32_t paid) {
     _subscriptions.Clear();
     GameContext& game = Contexts::sharedInstance().game;
     const int32_t level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
-    TrackingService::Instance().TrackCurrencyReceived(
-        "level_end", _currency, SaturatingAdd(game.currency().Value, paid), fmt::format("{}{}", DetailsPrefix(), level),
-        "SoftCurrency");
+    TrackingService::Instance().TrackCurrencyReceived("level_end", _currency,
+                                                      SaturatingAdd(game.currency().Value, paid),
+                                                      fmt::format("{}{}", DetailsPrefix(), level), "SoftCurrency");
 }
 
 int32_t LevelEndBonus::MultipliedCurrency() const {

@@ -10,7 +10,9 @@ namespace {
 
 struct InitializeFlyingCurrencySystem final : System {
     using System::System;
-    void Initialize() override { ViewGameContextExtension::CreateGameCanvasView(_game, "FlyingCurrency", /*isPooled=*/true); }
+    void Initialize() override {
+        ViewGameContextExtension::CreateGameCanvasView(_game, "FlyingCurrency", /*isPooled=*/true);
+    }
 };
 
 struct CurrencyUserDataSystem final : UserDataSystem<GameEntity, CurrencyComponent> {

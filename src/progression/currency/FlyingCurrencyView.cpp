@@ -71,7 +71,8 @@ void FlyingCurrencyView::Fly(const Burst& burst, float progress) {
         SceneObject& object = coin.image->gameObject();
         if (t >= 1 && object.activeSelf())
             Chime(i);
-        object.transform().position(Vector3(Bezier::GetPoint(burst.start, coin.control, coin.control, burst.end, t), 0));
+        object.transform().position(
+            Vector3(Bezier::GetPoint(burst.start, coin.control, coin.control, burst.end, t), 0));
         object.SetActive(t > 0 && t < 1);
     }
 }

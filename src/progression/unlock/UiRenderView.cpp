@@ -15,8 +15,8 @@ void UiRenderView::Bind(Fields& fields) {
 void UiRenderView::OnFrame() {
     constexpr float DegreesPerSecond = 90;
     Transform& ingredient = _currentIngredient->transform();
-    ingredient.localRotation(
-        glm::normalize(AngleAxis(DegreesPerSecond * Time::Instance().deltaTime, Axis::Up) * ingredient.localRotation()));
+    ingredient.localRotation(glm::normalize(AngleAxis(DegreesPerSecond * Time::Instance().deltaTime, Axis::Up) *
+                                            ingredient.localRotation()));
 }
 
 } // namespace Plyfold

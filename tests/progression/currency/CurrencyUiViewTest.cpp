@@ -15,8 +15,12 @@ protected:
                 <Include template="CoinCounter" name="Newer" position="600 -1200"/>)");
     }
 
-    static void Pay(int32_t coins) { GameContextCurrencyExtensions::CollectCurrencyAt(game(), Vector2(270, 480), coins); }
-    static int32_t Shown(std::string_view counter) { return std::stoi(Named(counter).GetInChildren<TextLabel>()->text()); }
+    static void Pay(int32_t coins) {
+        GameContextCurrencyExtensions::CollectCurrencyAt(game(), Vector2(270, 480), coins);
+    }
+    static int32_t Shown(std::string_view counter) {
+        return std::stoi(Named(counter).GetInChildren<TextLabel>()->text());
+    }
     static std::vector<Handle<Image>> FlyingCoins() { return Named("FlyingCurrency").GetAllInChildren<Image>(); }
 
     /// How far from that counter's icon the last coin of a new burst was last seen.

@@ -14,7 +14,8 @@ protected:
               <Include template="CoinCounter" name="CurrencyUiView"/>
               <Include template="Icon" name="MilestoneEndImage"/>
               <Include template="PrimaryButton" name="ContinueButton" position="0 -700"/>{}
-            </Include>)", view, moreParts));
+            </Include>)",
+                                                                                   view, moreParts));
         Win(number);
     }
 

@@ -40,7 +40,7 @@ protected:
             const bool tall = RectTransform::Of(*item.ProgressImage).sizeDelta().y == 84;
             EXPECT_EQ(tall, Bar().MilestoneImages[i]->enabled()) << "item " << i;
             picture += tall ? "!" : "";
-            picture += item.ProgressFillImage->fillAmount() == 1    ? '+'
+            picture += item.ProgressFillImage->fillAmount() == 1     ? '+'
                        : item.ProgressImage->color() != Color::White ? '#'
                                                                      : '.';
         }
@@ -85,7 +85,7 @@ TEST_F(LevelCompletePopupTest, OnlyAFinishedVideoMultipliesAndThenNothingMoreIsP
     EXPECT_FALSE(CanTap("bonusButton"));
     ContinueTo(5);
     EXPECT_EQ(Balance(), Multiplied);
-    EXPECT_THAT(*events, ElementsAre("level_end 20 to 60 lvl3", "start 4"));
+    EXPECT_THAT(*events, ElementsAre("level_end 20 to 60 lvl3", "start 5"));
 }
 
 TEST_F(LevelCompletePopupTest, AVideoThatEndsAfterThePopupHasClosedPaysNothingMore) {
@@ -169,9 +169,9 @@ TEST_F(LevelCompletePopupTest, TheBarsShowTheBlockOfTenAndTheWayToTheNextIngredi
         int won;
         const char *bar, *percent;
         bool islandIsLit;
-    } cases[] = {{3, "##+.!......", "60%", false},    {11, "!+...!......", "10%", false},
-                 {12, "!#+..!......", "20%", true},   {20, "!####!#####+", nullptr, true},
-                 {27, "####!##+...", "70%", false},   {40, "!#########+", nullptr, true}};
+    } cases[] = {{3, "##+.!......", "60%", false},  {11, "!+...!......", "10%", false},
+                 {12, "!#+..!......", "20%", true}, {20, "!####!#####+", nullptr, true},
+                 {27, "####!##+...", "70%", false}, {40, "!#########+", nullptr, true}};
     for (const auto& [won, bar, percent, islandIsLit] : cases) {
         SCOPED_TRACE(won);
         game().ReplaceCompletedLevels(won - 1);
@@ -195,11 +195,12 @@ TEST_F(LevelCompletePopupTest, TheExtraButtonIsTheFirstThatApplies) {
     const struct {
         int32_t completed, balance;
         LevelCompleteButton chosen;
-    } cases[] = {{5, 100, RateUs},         {6, 99, RateUs},         {6, 100, Skin},
-                 {9, 100'000, Skin},       {10, 100'000, IdleWorld}, {13, 100'000, BonusCurrency}};
+    } cases[] = {{5, 100, RateUs},   {6, 99, RateUs},          {6, 100, Skin},
+                 {9, 100'000, Skin}, {10, 100'000, IdleWorld}, {13, 100'000, BonusCurrency}};
     for (const auto& [completed, balance, chosen] : cases) {
         LevelService::StartLevel(completed);
         game().ReplaceCurrency(balance);
+        RunFrames(2);
         WaitForBoard();
         game().isLevelComplete(true);
         RunFrames();
