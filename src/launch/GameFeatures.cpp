@@ -6,6 +6,7 @@
 #include "game/fold/IngredientFeature.h"
 #include "game/level/LevelFeature.h"
 #include "game/physics/PhysicsFeature.h"
+#include "game/stacking/StackingFeature.h"
 #include "game/tutorial/TutorialFeature.h"
 #include "game/undo/UndoFoldFeature.h"
 #include "idle/IdleFeature.h"
@@ -44,6 +45,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<PhysicsFeature>(contexts);             // 6
     Add<SkinFeature>(contexts);                // 7
     Add<IdleFeature>(contexts);                // 8
+    Add<StackingFeature>(contexts);            // 10
     Add<IngredientFeature>(contexts);      // 11
     Add<EatFeature>(contexts);             // 12
     Add<TutorialFeature>(contexts);        // 13

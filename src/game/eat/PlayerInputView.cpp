@@ -1,12 +1,12 @@
 #include "game/eat/PlayerInputView.h"
 
+#include "game/eat/Cheer.h"
 #include "game/eat/TapHand.h"
 #include "game/food/Feedback.h"
 #include "model/config/IPlyfoldConfig.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/core/Console.h"
-#include "platform/core/EngineRandom.h"
 #include "platform/scene/ScriptFields.h"
 #include "platform/tween/Tweens.h"
 
@@ -18,11 +18,6 @@ namespace {
 constexpr float FirstHandDelay = 5, NextHandDelay = 3;
 constexpr float PromptFadeSeconds = 0.3f;
 constexpr float BiteVolume = 0.5f, PitchPerBite = 0.1f;
-constexpr float NomAppearSeconds = 0.2f, NomPunchSeconds = 0.3f, NomLingerSeconds = 3;
-
-float Scatter(int32_t reach) {
-    return static_cast<float>(EngineRandom::Range(-reach, reach));
-}
 
 } // namespace
 
@@ -89,15 +84,7 @@ void PlayerInputView::OnPointerDown(const PointerEvent&) {
 
 void PlayerInputView::PopNom() {
     _nomTween.Kill();
-    RectTransform& nom = RectTransform::Of(*_nomImage);
-    nom.anchoredPosition(_nomPos + Vector2{Scatter(100), Scatter(50)});
-    nom.localRotation(Euler(0, 0, Scatter(10)));
-    nom.localScale(Vector3(1));
-    _nomTween = Tweens::Sequence(this)
-                    .Append(Tweens::PunchScale(nom, Vector3(1), NomPunchSeconds))
-                    .Join(Tweens::Fade(_nomImage, 1, NomAppearSeconds))
-                    .Append(Tweens::Scale(nom, 0.5f, NomLingerSeconds))
-                    .Join(Tweens::Fade(_nomImage, 0, NomLingerSeconds));
+    _nomTween = PopCheer(*_nomImage, _nomPos);
 }
 
 void PlayerInputView::OnAnyLevelComplete(GameEntity) {
