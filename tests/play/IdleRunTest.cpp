@@ -1,0 +1,187 @@
+// The shipped islands, played as a player would.
+#include "game/level/LevelService.h"
+#include "harness/BoardTest.h"
+#include "harness/IdleTest.h"
+#include "idle/income/IdleIncome.h"
+#include "idle/structures/IdlePurchases.h"
+#include "model/config/ICurrencyConfig.h"
+#include "model/config/IIdleConfig.h"
+#include "platform/render/Camera.h"
+
+namespace {
+
+class IdleRunTest : public IdleTest {
+protected:
+    static constexpr int FirstOfferedLevel = 20;
+    /// The camera's flight to a structure, its growth, and the panel's return.
+    static constexpr double GrowthSeconds = 3.5;
+
+    void BootWithCoins(int coins) {
+        SeedSave({{"Plyfold.CompletedLevels", FirstOfferedLevel},
+                  {"Plyfold.HighestLevel", FirstOfferedLevel},
+                  {"Game.Currency", coins}});
+        BootIntoLevel();
+    }
+
+    void Enter() {
+        Tap("IdleWorldOpenButton");
+        Wait(SettleSeconds);
+    }
+
+    void Leave() {
+        Tap("IdleWorldCloseButton");
+        Wait(SettleSeconds);
+    }
+
+    void BuyFirstCard() {
+        Tap("IdleBuildingUi/buyButton");
+        Wait(GrowthSeconds);
+    }
+
+    /// By a short drag of the world.
+    void Deselect() {
+        Send("drag 250 300 280 300");
+        Wait(1.5);
+        ASSERT_FALSE(game().hasIdleAreaSelected());
+    }
+
+    static float CameraX() { return game().idleWorldCamera().Value->transform().position().x; }
+
+    /// The cheapest building of the first island that the player may buy; none when the island is finished.
+    static GameEntity NextPurchase() {
+        GameEntity cheapest;
+        for (GameEntity building : game().GetGroup(GameMatcher::IdleBuilding))
+            if (building.idleBuilding().IslandIndex == 0 && building.isIdleStructureUpgradable() &&
+                building.isIdleStructureUnlockable() &&
+                (!cheapest || building.idleCurrencyCosts().Value < cheapest.idleCurrencyCosts().Value))
+                cheapest = building;
+        return cheapest;
+    }
+};
+
+TEST_F(IdleRunTest, FromTheFirstBuildingToTheSecondIsland) {
+    BootWithCoins(500);
+    const DriverAnswer board = Send("board")["stacks"];
+    Enter();
+    Shot("idle-bare");
+    const float startX = CameraX();
+    Send("drag 400 300 200 300");
+    Wait(2);
+    EXPECT_GT(CameraX(), startX + 1);
+
+    Tap("IdleWorldBuyButton");
+    BuyFirstCard();
+    BuyFirstCard();
+    EXPECT_EQ(Coins(), 400);
+    EXPECT_TRUE(ShowsText("Level 2/5"));
+    EXPECT_EQ(game().idleLevel().Value, 0);
+    Shot("idle-panel");
+
+    Tap("IdleDecorationUi/buyButton");
+    WatchVideo();
+    Wait(GrowthSeconds);
+    EXPECT_EQ(LevelOf(Decoration(0, 0)), 1);
+    EXPECT_EQ(game().idleLevel().Value, 1);
+
+    Deselect();
+    Tap("Area1/Bubble");
+    Wait(1);
+    EXPECT_EQ(Coins(), 410);
+    Tap("Area1/Bubble");
+    Wait(1);
+    EXPECT_EQ(Coins(), 410) << "collected again before the wait was over";
+    Send("clock 181");
+    Tap("CollectAllButton");
+    WatchVideo();
+    EXPECT_EQ(Coins(), 440);
+
+    Leave();
+    EXPECT_EQ(Send("board")["stacks"], board) << "the puzzle is as it was left";
+    LevelService::StartLevel(config().idle().IdleIslands()[1].UnlockAmountRequired - 1);
+    Enter();
+    WaitUntil([] { return game().GetEntityWithIdleIsland(1).isIdleIslandUnlockSeen(); }, "the second island");
+    Wait(SettleSeconds);
+
+    Restart();
+    WaitUntil([] { return game().hasIdleLevel(); });
+    EXPECT_EQ(LevelOf(Building(0, 0)), 2);
+    EXPECT_EQ(LevelOf(Decoration(0, 0)), 1);
+    EXPECT_TRUE(game().GetEntityWithIdleIsland(1).isIdleIslandUnlocked());
+    EXPECT_TRUE(game().GetEntityWithIdleIsland(1).isIdleIslandUnlockSeen());
+    EXPECT_EQ(game().idleLevel().Value, 1);
+    EXPECT_EQ(game().idleExperience().Value, 15);
+}
+
+TEST_F(IdleRunTest, AClockThatJumpsAYearEitherWayDoesNoHarm) {
+    constexpr int Year = 365 * 24 * 3600;
+    SeedSave({{"Game.Idle.Building.0-0-0.Level", 1}});
+    BootWithCoins(0);
+    Enter();
+    for (const int jump : {Year, -2 * Year}) {
+        Send("clock {}", jump);
+        Wait(2);
+        Tap("Area1/Bubble");
+        Wait(2);
+        EXPECT_EQ(Coins(), 5);
+    }
+    Restart();
+    Wait(2);
+    EXPECT_FALSE(Area(0, 0).isIdleAreaReadyToCollect());
+}
+
+TEST_F(IdleRunTest, TheTwentiethVisitLeavesNoMoreThanTheFirst) {
+    BootWithCoins(0);
+    const auto visit = [&] {
+        Enter();
+        Tap("IdleWorldBuyButton");
+        Tap("IdleBuildingUi/buyButton");
+        Leave();
+        return Send("stats");
+    };
+    const DriverAnswer first = visit();
+    DriverAnswer last;
+    for (int count = 2; count <= 20; ++count)
+        last = visit();
+    for (const char* kind : {"entities", "objects", "tweens"})
+        EXPECT_LE(last[kind], first[kind]) << kind;
+    EXPECT_LE(Building(0, 0).idleStructureLevelListener().value.size(), 2) << "the building's view and its card";
+}
+
+using IdleAfterWinTest = BoardTest;
+
+TEST_F(IdleAfterWinTest, TheLevelEndButtonLeadsThereAndTheNextLevelFollows) {
+    SeedSave({{"Game.Currency", 100}});
+    PlayLevel(26);
+    WinLevel();
+    Tap("IdleWorldButton");
+    Tap("IdleWorldCloseButton");
+    WaitForText("Level 27");
+    WaitForBoard();
+    EXPECT_THAT(Modals(), testing::IsEmpty());
+    EXPECT_GE(game().currency().Value, 120) << "the level's coins were paid";
+}
+
+// A player who watches no video, spends every coin here, and plays ten levels twice a day.
+TEST_F(IdleRunTest, TheFirstIslandLastsForDozensOfLevels) {
+    BootWithCoins(0);
+    const int pay = config().currency().CurrencyFromLevelCompleteMin();
+    EXPECT_EQ(config().idle().MinLevelForIdleWorld(), FirstOfferedLevel);
+    EXPECT_LE(NextPurchase().idleCurrencyCosts().Value, 2 * pay) << "two levels pay for the first building";
+
+    int levels = 0;
+    for (; NextPurchase() && levels < 200; ++levels) {
+        Send("clock {}", levels % 10 == 0 ? 12 * 3600 : 45);
+        game().ReplaceCurrency(Coins() + pay);
+        RunFrames();
+        IdleIncome::Collect(contexts(), IdleIncome::ReadyAreas(game()).GetEntities());
+        RunFrames();
+        while (NextPurchase() && IdlePurchases::CanPayFor(game(), NextPurchase())) {
+            IdlePurchases::BuyBuilding(game(), NextPurchase());
+            RunFrames(2);
+        }
+    }
+    RecordProperty("levels", levels);
+    EXPECT_THAT(levels, testing::AllOf(testing::Ge(36), testing::Le(120)));
+}
+
+} // namespace
