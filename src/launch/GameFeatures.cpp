@@ -13,6 +13,7 @@
 #include "launch/GameInitializers.h"
 #include "progression/currency/CurrencyFeature.h"
 #include "progression/extrabutton/LevelCompleteButtonFeature.h"
+#include "progression/keys/KeyChestFeature.h"
 #include "progression/skin/SkinFeature.h"
 #include "ui/lighting/LightingFeature.h"
 
@@ -50,6 +51,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<EatFeature>(contexts);             // 12
     Add<TutorialFeature>(contexts);        // 13
     Add<UndoFoldFeature>(contexts);        // 14
+    Add<KeyChestFeature>(contexts);            // 15
     Add<LevelCompleteButtonFeature>(contexts); // 16
 }
 // clang-format on

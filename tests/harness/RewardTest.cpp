@@ -1,5 +1,7 @@
 #include "harness/RewardTest.h"
 
+#include "game/skin/IngredientService.h"
+
 RewardTest::RewardTest() {
     constexpr int Never = 10'000;
     UseLayout("oBB");
@@ -27,4 +29,10 @@ void RewardTest::WatchVideo(std::string_view button) {
     Wait(VideoSeconds);
     Tap("Close");
     WaitUntil([] { return !app().isShowingAd(); }, "the video's end");
+}
+
+void RewardTest::LeaveLocked(int32_t count) {
+    using Plyfold::IngredientService;
+    while (IngredientService::GetMaxIngredientId() - IngredientService::GetMaxUnlockedIngredientId() > count)
+        IngredientService::UnlockIngredient();
 }

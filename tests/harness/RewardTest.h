@@ -22,5 +22,8 @@ protected:
     /// Taps a button that shows a video, and closes that once it has paid.
     void WatchVideo(std::string_view button);
 
+    /// Unlocks ingredients until only so many are still locked.
+    static void LeaveLocked(int32_t count);
+
     static int32_t Balance() { return game().currency().Value; }
 };

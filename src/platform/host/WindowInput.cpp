@@ -16,6 +16,8 @@ constexpr std::pair<SDL_Keycode, EditKey> EditKeys[] = {
 };
 
 void ReportKey(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym >= SDLK_a && event.keysym.sym <= SDLK_z && !event.repeat)
+        return Input::PressLetter(static_cast<char>(event.keysym.sym));
     const SDL_Keycode pressed = event.keysym.sym;
     if ((pressed == SDLK_ESCAPE || pressed == SDLK_AC_BACK) && !event.repeat)
         Input::PressBack();

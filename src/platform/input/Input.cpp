@@ -7,7 +7,7 @@
 namespace {
 
 struct InputReport {
-    enum class Kind { Press, Move, Release, Cancel, Wheel, Text, Key, Back };
+    enum class Kind { Press, Move, Release, Cancel, Wheel, Text, Key, Back, Letter };
 
     Kind kind;
     Vector2 vector;
@@ -19,6 +19,7 @@ struct InputState {
     std::vector<InputReport> waiting, delivering;
     Vector2 pointerPosition;
     bool backPressed = false;
+    std::string lettersPressed;
     Handle<IKeyboardHandler> keyboardFocus;
 };
 
@@ -64,6 +65,10 @@ void Input::PressBack() {
     Enqueue({InputReport::Kind::Back});
 }
 
+void Input::PressLetter(char letter) {
+    Enqueue({.kind = InputReport::Kind::Letter, .text = {letter}});
+}
+
 void Input::Deliver() {
     using enum InputReport::Kind;
     InputState& state = Global<InputState>();
@@ -82,10 +87,13 @@ void Input::Deliver() {
     };
 
     state.backPressed = false;
+    state.lettersPressed.clear();
     state.delivering.clear();
     std::swap(state.waiting, state.delivering);
     for (const InputReport& report : state.delivering) {
         state.backPressed |= report.kind == Back;
+        if (report.kind == Letter)
+            state.lettersPressed += report.text;
         if (report.kind == Press || report.kind == Move)
             state.pointerPosition = report.vector;
         if (report.kind == Press)
@@ -107,6 +115,10 @@ Vector2 Input::pointerPosition() {
 
 bool Input::backPressed() {
     return Global<InputState>().backPressed;
+}
+
+bool Input::letterPressed(char letter) {
+    return Global<InputState>().lettersPressed.find(letter) != std::string::npos;
 }
 
 Handle<IKeyboardHandler> Input::keyboardFocus() {

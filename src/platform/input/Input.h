@@ -32,6 +32,8 @@ public:
     static void TypeText(std::string_view utf8);
     static void PressKey(EditKey key);
     static void PressBack();
+    /// A key from 'a' to 'z', as a shortcut; text comes by `TypeText`.
+    static void PressLetter(char letter);
 
     /// The input step of a frame: the host calls it once in each.
     static void Deliver();
@@ -39,6 +41,8 @@ public:
     static Vector2 pointerPosition();
     /// True during the one frame in which the back key went down.
     static bool backPressed();
+    /// The same for the key of a small letter.
+    static bool letterPressed(char letter);
 
     /// Who gets typed text, if anyone. Each press of the pointer takes the keyboard away first.
     static Handle<IKeyboardHandler> keyboardFocus();

@@ -1,5 +1,6 @@
 #include "progression/skin/SkinFeature.h"
 
+#include "progression/chests/ChestsFeature.h"
 #include "progression/skin/SkinInitializeSystem.h"
 #include "progression/skin/SkinListUserDataSystems.h"
 #include "progression/skin/SkinMarkerSystems.h"
@@ -15,7 +16,7 @@ SkinFeature::SkinFeature(Contexts& contexts) {
            SkinTimeUnlockUserDataSystem>(contexts);
     AddAll<SkinProgressPreviousSkinUserDataSystem, SkinProgressCurrentSkinUserDataSystem, SkinProgressUserDataSystem>(
         contexts);
-    AddAll<SkinLevelUnlockSystem, PreviousSelectedSkinUserDataSystem>(contexts);
+    AddAll<ChestsFeature, SkinLevelUnlockSystem, PreviousSelectedSkinUserDataSystem>(contexts);
     AddAll<SkinCostSystem, UnseenSkinsSystem, SkinCanPurchaseSystem, SkinTimeUnlockSystem>(contexts);
     AddAll<TrackSkinSelectedSystem, TrackSkinUnlockedSystem>(contexts);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/skin/IngredientSkinData.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace Plyfold {
+
+/// Draws every ingredient, turning, into one texture of which each cell of the skin screen shows a square. Locked ones
+/// are silhouettes. Template "IngredientGridRender".
+class AllIngredientRenderView final : public Script {
+public:
+    using Ingredients = std::vector<std::shared_ptr<IngredientSkinData>>;
+
+    /// Rows go upwards from the texture's bottom left corner.
+    static constexpr int32_t Columns = 9;
+
+    /// Call it once, with the ingredients in the order of their numbers.
+    void Setup(Ingredients ingredientData, int32_t maxUnlockedId);
+    void UpdateMaxUnlocked(int32_t maxUnlockedId);
+
+    void Bind(Fields& fields) override;
+
+private:
+    void OnFrame() override;
+
+    Resource<Material> _lockedMaterial, _unlockedMaterial;
+    std::vector<Handle<MeshRenderer>> _ingredients;
+    Ingredients _ingredientData;
+};
+
+} // namespace Plyfold
