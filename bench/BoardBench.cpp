@@ -1,62 +1,25 @@
 // The real game, with every ingredient unlocked, on a full board. A 60 Hz frame has 16,667 us.
-#include "driver/library/Driver.h"
+#include "PlayedGame.h"
 #include "game/fold/Board.h"
 #include "game/level/LevelService.h"
 #include "game/skin/IngredientService.h"
 #include "game/undo/Rewind.h"
-#include "platform/core/Console.h"
-#include "platform/core/Global.h"
-#include "platform/host/Frame.h"
-#include "platform/render/Graphics.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
-#include <unistd.h>
 
 namespace {
 
-class FullBoard {
+class FullBoard : public PlayedGame {
 public:
     FullBoard() {
-        ResetProcessState();
-        Console::Redirect([](Console::Severity, std::string_view) {});
-        _options.data = std::filesystem::temp_directory_path() / fmt::format("plyfold-bench-{}", getpid());
-        _driver.emplace(_options);
-        _driver->Execute("wait 3");
-        _driver->Execute("click PlayButton");
+        constexpr int Cells = 16;
         while (Plyfold::IngredientService::GetNextIngredientId() >= 0)
             Plyfold::IngredientService::UnlockIngredient();
         for (int level = LevelService::LevelCount() - 1; Plyfold::Board(game()).count() < Cells; --level) {
             LevelService::StartLevel(level);
-            _driver->Execute("wait 3");
+            Send("wait 3");
         }
     }
-
-    ~FullBoard() {
-        _driver.reset();
-        ResetProcessState();
-        std::filesystem::remove_all(_options.data);
-    }
-
-    static GameContext& game() { return Contexts::sharedInstance().game; }
-
-    /// All of a frame but its drawing.
-    static void RunFrame() {
-        Frame::Run(1.0f / Driver::FramesPerSecond);
-        Frame::Compose();
-    }
-
-    static void CountDrawing(benchmark::State& state) {
-        Graphics::Capture();
-        state.counters["drawCalls"] = Graphics::statistics().drawCalls;
-        state.counters["triangles"] = Graphics::statistics().triangles;
-    }
-
-private:
-    static constexpr int Cells = 16;
-
-    DriveOptions _options;
-    std::optional<Driver> _driver;
 };
 
 void FullBoardAtRest(benchmark::State& state) {

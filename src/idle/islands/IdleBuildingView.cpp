@@ -24,7 +24,7 @@ void IdleBuildingView::Link(Contexts& contexts, GameEntity entity) {
     _hintView->alpha(0);
     IdleStructureView::Link(contexts, entity);
     Listen<IIdleStructureAffordableListener, IIdleStructureAffordableRemovedListener, IIdleStructureUpgradableListener,
-           IIdleStructureUpgradableRemovedListener>(this);
+           IIdleStructureUpgradableRemovedListener, IIdleStructureUnlockableListener>(this);
 }
 
 void IdleBuildingView::OnIdleStructureLevel(GameEntity entity, int value) {

@@ -9,7 +9,8 @@ class IdleBuildingView final : public IdleStructureView,
                                public IIdleStructureAffordableListener,
                                public IIdleStructureAffordableRemovedListener,
                                public IIdleStructureUpgradableListener,
-                               public IIdleStructureUpgradableRemovedListener {
+                               public IIdleStructureUpgradableRemovedListener,
+                               public IIdleStructureUnlockableListener {
 public:
     /// Whether the player could buy the building's next level now.
     static bool IsForSale(GameEntity building);
@@ -23,6 +24,7 @@ private:
     void OnIdleStructureAffordableRemoved(GameEntity) override { UpdateHintVisible(); }
     void OnIdleStructureUpgradable(GameEntity) override { UpdateHintVisible(); }
     void OnIdleStructureUpgradableRemoved(GameEntity) override { UpdateHintVisible(); }
+    void OnIdleStructureUnlockable(GameEntity) override { UpdateHintVisible(); }
 
     Resource<Template> GetLevelTemplate(int32_t level) const override;
     void OnSpawn(SceneObject& visuals) override;
