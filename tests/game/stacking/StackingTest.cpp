@@ -1,3 +1,5 @@
+#include "app/hosting/GameSwitcherService.h"
+#include "game/food/PlateView.h"
 #include "game/level/LevelService.h"
 #include "game/stacking/StackBlockView.h"
 #include "game/stacking/StackingRules.h"
@@ -120,6 +122,24 @@ TEST_F(StackingTest, APerfectTowerEarnsThreeStarsAndLeadsOnToTheNextLevel) {
     WaitUntil([] { return Balance() == Coins; }, "the coins");
     Restart();
     EXPECT_EQ(LevelService::StackingCurrentLevel(), 1);
+}
+
+TEST_F(StackingTest, AWonLevelLeadsIntoTheTowerAndAGameSwitchBeginsItAfresh) {
+    Win(6);
+    Tap("ContinueButton");
+    WaitForBoard();
+    WinLevel();
+    WaitForModal(CompletePopup);
+    Tap("ContinueButton");
+    Drop();
+    Drop(0.5f);
+    EXPECT_TRUE(Stacks().empty());
+
+    GameSwitcherService::Instance().SwitchGame("Plyfold");
+    Wait(1);
+    EXPECT_EQ(Scenes::FindAll<Plyfold::StackingView>(Search::All).size(), 3u);
+    EXPECT_EQ(Scenes::FindAll<PlateView>().size(), 1u);
+    EXPECT_EQ(Height(), 1);
 }
 
 TEST_F(StackingTest, TheLastRequestOfAFrameTakesTheBoardsPlace) {
