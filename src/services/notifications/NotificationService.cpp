@@ -7,7 +7,7 @@ NotificationService::NotificationService() {
 }
 
 std::string NotificationService::ChannelId() const {
-    return std::string(Application::Identifier) + ".channel";
+    return fmt::format("{}.channel", Application::Identifier);
 }
 
 LocalNotification NotificationService::CreateNotification() const {
