@@ -11,6 +11,7 @@
 #include "game/undo/UndoFoldFeature.h"
 #include "idle/IdleFeature.h"
 #include "launch/GameInitializers.h"
+#include "progression/challenge/ChallengeFeature.h"
 #include "progression/currency/CurrencyFeature.h"
 #include "progression/extrabutton/LevelCompleteButtonFeature.h"
 #include "progression/keys/KeyChestFeature.h"
@@ -28,6 +29,7 @@ struct FeatureOf final : Feature {
 
 using InitializationFeature = FeatureOf<InitializeGameSystem>;
 using CameraFeature = FeatureOf<InitializeCameraSystem, UpdatePerspectiveCameraToBoundsSystem>;
+using ChallengeFeature = FeatureOf<InitializeChallengeFeatureSystem, ::ChallengeFeature>;
 using CurrencyFeature = FeatureOf<InitializeCurrencyFeatureSystem, ::CurrencyFeature>;
 using LevelFeature = FeatureOf<InitializeLevelFeatureSystem, ::LevelFeature>;
 using LightingFeature = FeatureOf<InitializeLightingFeatureSystem, ::LightingFeature>;
@@ -46,6 +48,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<PhysicsFeature>(contexts);             // 6
     Add<SkinFeature>(contexts);                // 7
     Add<IdleFeature>(contexts);                // 8
+    Add<ChallengeFeature>(contexts);           // 9
     Add<StackingFeature>(contexts);            // 10
     Add<IngredientFeature>(contexts);      // 11
     Add<EatFeature>(contexts);             // 12

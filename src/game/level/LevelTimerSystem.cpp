@@ -6,7 +6,7 @@
 #include "platform/core/Numbers.h"
 
 void LevelTimerSystem::Execute() {
-    if (!IsInPlay())
+    if (!IsInPlay(_contexts))
         return;
     const auto phaseOf = [](float seconds) { return TruncateToInt(seconds) / SaveInterval % 2; };
     float& duration = _game.currentLevelMetaData().Data->Duration;
@@ -17,7 +17,8 @@ void LevelTimerSystem::Execute() {
         LevelService::ChangeMetaData([advanced](LevelMetaData& data) { data.Duration = advanced; });
 }
 
-bool LevelTimerSystem::IsInPlay() const {
-    return _game.hasCurrentLevelMetaData() && _game.hasCurrentLevel() && !_game.isLevelComplete() &&
-           !_game.isLevelFailed() && !_gameState.isPause() && !ModalService::Instance().HasAnyModalUi();
+bool LevelTimerSystem::IsInPlay(Contexts& contexts) {
+    GameContext& game = contexts.game;
+    return game.hasCurrentLevelMetaData() && game.hasCurrentLevel() && !game.isLevelComplete() &&
+           !game.isLevelFailed() && !contexts.gameState.isPause() && !ModalService::Instance().HasAnyModalUi();
 }

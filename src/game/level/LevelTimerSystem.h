@@ -12,6 +12,6 @@ public:
 
     void Execute() override;
 
-private:
-    bool IsInPlay() const;
+    /// Whether a level is on the table, undecided, and neither paused nor covered.
+    static bool IsInPlay(Contexts& contexts);
 };

@@ -11,18 +11,14 @@
 
 namespace LevelContinuation {
 
-namespace {
-
-void StartBehind(GameContext& game, const std::string& fadeScreen, float seconds, void (*request)(GameEntity)) {
+void StartBehind(GameContext& game, const std::string& fadeScreen, float seconds, std::function<void(GameEntity)> request) {
     if (!fadeScreen.empty())
         ViewGameContextExtension::CreateGameCanvasView(game, fadeScreen);
-    Tweens::After(HostedGame::scope(), seconds, [&game, request] {
+    Tweens::After(HostedGame::scope(), seconds, [&game, request = std::move(request)] {
         request(game.CreateEntity());
         ModalService::Instance().CloseAllScreens();
     }).InRealTime();
 }
-
-} // namespace
 
 bool OfferRating(Contexts& contexts, int32_t levelsEarly) {
     const ILevelConfig& config = contexts.config.level();

@@ -1,0 +1,191 @@
+#include "ChallengeTest.h"
+#include "app/hosting/GameSwitcherService.h"
+#include "harness/LevelEvents.h"
+#include "platform/scene/Scenes.h"
+#include "platform/vendors/ServiceBehaviour.h"
+#include "ui/widgets/UiButtonBase.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using ChallengeFlowTest = ChallengeTest;
+
+/// Clicks past anything that covers the button, as a tap does that comes before the cover.
+void ClickAtOnce(std::string_view name) {
+    for (const auto& button : Scenes::FindAll<UiButtonBase>())
+        if (button->gameObject().name() == name && button->isActiveAndEnabled())
+            button->OnPointerClick({});
+}
+
+TEST_F(ChallengeFlowTest, AChallengeIsAnnouncedWonPaidAndRemembered) {
+    Set("Plyfold Config:ChallengeStart", 2);
+    Win(1);
+    Tap("ContinueButton");
+    WaitForBoard();
+    WinLevel();
+    Tap("ContinueButton");
+    WaitForText("More bread");
+    Wait(0.7);
+    EXPECT_EQ(Send("screen")["controls"].size(), 0u);
+    WaitForBoard();
+    EXPECT_EQ(Playing(), "Challenge 0");
+    EXPECT_TRUE(ShowsText("Challenge 1"));
+    EXPECT_FALSE(CanTap("RestartButton") || CanTap("SkipButton"));
+
+    const auto events = LevelEvents::Record();
+    FinishDish();
+    Wait(1);
+    EXPECT_FALSE(CanTap("GiveUpButton"));
+    EatDish();
+    ClickAtOnce("GiveUpButton");
+    WaitForModal(WonPopup);
+    WaitForText("x85");
+    Tap("ContinueButton");
+    ClickAtOnce("ContinueButton");
+    WaitForBoard();
+    Wait(1);
+    EXPECT_THAT(*events, ElementsAre("challenge_complete 85 to 125 challenge_1", "start 3"));
+    EXPECT_TRUE(CanTap("RestartButton"));
+    EXPECT_FALSE(CanTap("GiveUpButton"));
+
+    Quit();
+    Boot();
+    RunFrames(2);
+    EXPECT_EQ(Playing(), "Normal 3");
+    EXPECT_EQ(Balance(), 125);
+    EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 1);
+    EXPECT_EQ(StateOf(0), ChallengeState::Completed);
+    EXPECT_TRUE(Challenge(0).isChallengeRewardClaimed());
+    EXPECT_EQ(StateOf(1), ChallengeState::Unavailable);
+    EXPECT_EQ(Settings::GetInt("Plyfold.Challenge.0.State"), 4);
+}
+
+TEST_F(ChallengeFlowTest, ARepeatedChallengeShowsTheHalfRewardThatItPays) {
+    SeedSave({{"Challenge.Level", 5}, {"Plyfold.Challenge.2.RewardClaimed", 1}});
+    PlayChallenge();
+    EXPECT_EQ(Playing(), "Challenge 2");
+    EXPECT_TRUE(ShowsText("Challenge 6"));
+    WinLevel();
+    WaitForText("x47");
+    Tap("ContinueButton");
+    EXPECT_EQ(Balance(), 47);
+}
+
+TEST_F(ChallengeFlowTest, AWrongFoldLosesAndAVideoBuysOneRetry) {
+    PlayChallenge();
+    FoldBreadOntoBread();
+    RunFrames(2);
+    ClickAtOnce("GiveUpButton");
+    WaitForModal(LostPopup);
+    WaitForText("No More Moves");
+    EXPECT_EQ(StateOf(0), ChallengeState::Failed);
+    EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 1);
+
+    Wait(4);
+    const auto events = LevelEvents::Record();
+    Tap("RetryButton");
+    ClickAtOnce("RetryButton");
+    ClickAtOnce("ContinueButton");
+    Wait(4);
+    Tap("Close");
+    WaitForBoard();
+    Wait(1);
+    EXPECT_THAT(*events, ElementsAre("start 1"));
+    EXPECT_THAT(Modals(), ElementsAre());
+    EXPECT_EQ(Playing(), "Challenge 0");
+    EXPECT_EQ(game().currentLevelMetaData().Data->Retries, 2);
+    EXPECT_EQ(game().currentLevelMetaData().Data->Fails, 1);
+
+    WinLevel();
+    Tap("ContinueButton");
+    WaitForBoard();
+    EXPECT_EQ(Playing(), "Normal 11");
+    EXPECT_EQ(StateOf(0), ChallengeState::Completed);
+    EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 2);
+}
+
+TEST_F(ChallengeFlowTest, AVideoThatPaysNothingLeavesTheFailPopupUsable) {
+    SeedSave({{"Plyfold.Challenge.0.State", 4}});
+    PlayChallenge();
+    FoldBreadOntoBread();
+    Tap("RetryButton");
+    Tap("Close");
+    Wait(2);
+    ServiceBehaviour::Instance().displayFails = true;
+    Tap("RetryButton");
+    Tap("NoAdsPopup/OkButton");
+
+    const auto events = LevelEvents::Record();
+    Tap("ContinueButton");
+    ClickAtOnce("ContinueButton");
+    ClickAtOnce("RetryButton");
+    WaitForBoard();
+    Wait(1);
+    EXPECT_THAT(*events, ElementsAre("start 11"));
+    EXPECT_THAT(Modals(), ElementsAre());
+    EXPECT_EQ(StateOf(0), ChallengeState::Completed);
+    EXPECT_EQ(Balance(), 0);
+}
+
+TEST_F(ChallengeFlowTest, GivingUpListsTheChallengesOverTheNormalLevel) {
+    PlayChallenge();
+    Tap("GiveUpButton");
+    WaitForModal(ListScreen);
+    WaitForText("Not yet!");
+    EXPECT_FALSE(ShowsText("Opens at"));
+    EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 0);
+    Tap("CloseButton");
+    WaitForBoard();
+    EXPECT_EQ(Playing(), "Normal 10");
+    EXPECT_EQ(Settings::GetInt("Plyfold.Challenge.0.State"), 3);
+}
+
+TEST_F(ChallengeFlowTest, TheCardsStartOneChallengeHoweverManyAreTapped) {
+    SeedSave({{"Plyfold.Challenge.1.State", 4}, {"Plyfold.Challenge.2.State", 2}});
+    PlayChallenge();
+    const auto events = LevelEvents::Record();
+    Tap("GiveUpButton");
+    Tap("PlayAgainButton");
+    Tap("Close");
+    Tap("RetryButton");
+    ClickAtOnce("PlayButton");
+    Wait(4);
+    Tap("Close");
+    WaitForBoard();
+    EXPECT_EQ(Playing(), "Challenge 0");
+
+    Tap("GiveUpButton");
+    Tap("ChallengeUiViewMoves/PlayButton");
+    ClickAtOnce("PlayButton");
+    ClickAtOnce("RetryButton");
+    Wait(2);
+    EXPECT_THAT(*events, ElementsAre("start 10", "start 1", "start 10", "start 3"));
+    EXPECT_THAT(Modals(), ElementsAre());
+    EXPECT_TRUE(CanTap("GiveUpButton"));
+}
+
+TEST_F(ChallengeFlowTest, OnlyTheLastRequestOfAFrameStarts) {
+    PlayChallenge();
+    const auto events = LevelEvents::Record();
+    game().CreateEntity().AddStartChallenge(2);
+    Request(-3);
+    EXPECT_THAT(*events, ElementsAre("start 1"));
+    EXPECT_TRUE(game().GetEntities(GameMatcher::StartChallenge).empty());
+}
+
+TEST_F(ChallengeFlowTest, AGameSwitchDuringAChallengeFreesTheUsualHud) {
+    PlayChallenge();
+    Send("open {}", ListScreen);
+    Wait(1);
+    game().ReplaceCompletedLevels(3);
+    game().ReplaceHighestLevel(3);
+    RunFrames();
+    GameSwitcherService::Instance().SwitchGame("Plyfold");
+    Wait(1);
+    Tap("PlayButton");
+    WaitForBoard();
+    EXPECT_THAT(Texts(), Contains("Level 4"));
+}
+
+} // namespace
