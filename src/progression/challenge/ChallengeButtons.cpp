@@ -19,12 +19,13 @@ class ChallengeCancelButton final : public Script {
         if (HasEnded(game))
             return;
         Challenges::MarkFailed(Challenges::Current(game));
-        AdServiceUiButtonExtension::ShowInterstitial(Button, LevelService::LevelLifetime(), "challenge_give_up", [&game] {
-            if (HasEnded(game))
-                return;
-            Challenges::OpenScreen(game);
-            LevelService::StartCurrentLevel();
-        });
+        AdServiceUiButtonExtension::ShowInterstitial(Button, LevelService::LevelLifetime(), "challenge_give_up",
+                                                     [&game] {
+                                                         if (HasEnded(game))
+                                                             return;
+                                                         Challenges::OpenScreen(game);
+                                                         LevelService::StartCurrentLevel();
+                                                     });
     }
 
     /// Then a popup is on its way, and perhaps a reward.

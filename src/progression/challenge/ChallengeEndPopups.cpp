@@ -40,7 +40,8 @@ class ChallengeCompletePopup final : public LevelEndPopup {
     void Pay(GameEntity challenge) {
         GameContext& game = contexts().game;
         const int32_t amount = Challenges::Payout(challenge);
-        GameContextCurrencyExtensions::CollectCurrencyAt(game, Vector2(challengeReward->transform().position()), amount);
+        GameContextCurrencyExtensions::CollectCurrencyAt(game, Vector2(challengeReward->transform().position()),
+                                                         amount);
         TrackingService::Instance().TrackCurrencyReceived(
             "challenge_complete", amount, SaturatingAdd(game.currency().Value, amount),
             fmt::format("challenge_{}", LevelService::ChallengeCurrentLevel()), "SoftCurrency");

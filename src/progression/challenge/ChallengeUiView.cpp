@@ -63,7 +63,8 @@ void ChallengeUiView::UpdateUnlockInteractable() {
 void ChallengeUiView::UpdateScore() {
     // A challenge without a type is never scored.
     const GameEntity challenge = LinkedEntity();
-    ChallengeUi->ScoreLabel->Text(challenge.hasChallengeType() ? FormatScoreText(challenge.challengeScore().Value) : "");
+    ChallengeUi->ScoreLabel->Text(challenge.hasChallengeType() ? FormatScoreText(challenge.challengeScore().Value)
+                                                               : "");
 }
 
 class ChallengeUiViewMoves final : public ChallengeUiView {

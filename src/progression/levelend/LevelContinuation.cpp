@@ -11,7 +11,8 @@
 
 namespace LevelContinuation {
 
-void StartBehind(GameContext& game, const std::string& fadeScreen, float seconds, std::function<void(GameEntity)> request) {
+void StartBehind(GameContext& game, const std::string& fadeScreen, float seconds,
+                 std::function<void(GameEntity)> request) {
     if (!fadeScreen.empty())
         ViewGameContextExtension::CreateGameCanvasView(game, fadeScreen);
     Tweens::After(HostedGame::scope(), seconds, [&game, request = std::move(request)] {

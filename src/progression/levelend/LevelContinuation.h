@@ -22,7 +22,8 @@ struct Fade {
 };
 
 /// Opens `fadeScreen`, unless it is empty. So many seconds later, `request` fills a new entity and all screens close.
-void StartBehind(GameContext& game, const std::string& fadeScreen, float seconds, std::function<void(GameEntity)> request);
+void StartBehind(GameContext& game, const std::string& fadeScreen, float seconds,
+                 std::function<void(GameEntity)> request);
 
 /// Starts what is next. A normal level counts the win and starts at once; the other two count it when they end.
 void StartNext(Contexts& contexts, const Fade& fade);

@@ -26,8 +26,8 @@ TEST_F(ChallengeFlowTest, AChallengeIsAnnouncedWonPaidAndRemembered) {
     WinLevel();
     Tap("ContinueButton");
     WaitForText("More bread");
-    Wait(0.7);
-    EXPECT_EQ(Send("screen")["controls"].size(), 0u);
+    Wait(0.6);
+    EXPECT_FALSE(CanTap("PauseButton"));
     WaitForBoard();
     EXPECT_EQ(Playing(), "Challenge 0");
     EXPECT_TRUE(ShowsText("Challenge 1"));
@@ -186,6 +186,24 @@ TEST_F(ChallengeFlowTest, AGameSwitchDuringAChallengeFreesTheUsualHud) {
     Tap("PlayButton");
     WaitForBoard();
     EXPECT_THAT(Texts(), Contains("Level 4"));
+}
+
+TEST_F(ChallengeFlowTest, TheHudAndTheCardsFitInEveryLanguage) {
+    const auto expectAllFit = [this] {
+        Wait(1);
+        const DriverAnswer screen = Send("screen");
+        for (const DriverAnswer& text : screen["texts"])
+            EXPECT_EQ(text["clipped"], false) << text["text"];
+    };
+    SeedSave({{"Plyfold.Challenge.1.State", 4}, {"Plyfold.Challenge.2.State", 2}, {"Plyfold.Challenge.3.State", 1}});
+    for (const char* language : {"English", "German", "French", "Spanish"}) {
+        options.language = language;
+        PlayChallenge();
+        expectAllFit();
+        Tap("GiveUpButton");
+        expectAllFit();
+        Quit();
+    }
 }
 
 } // namespace

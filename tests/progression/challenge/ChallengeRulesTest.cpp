@@ -1,5 +1,6 @@
 // The rules that rest in this game, woken by giving the challenges the components that they read.
 #include "ChallengeTest.h"
+#include "app/canvas/ViewGameContextExtension.h"
 #include "model/challenge/ChallengeType.h"
 
 namespace {
@@ -13,7 +14,13 @@ protected:
 };
 
 TEST_F(ChallengeRulesTest, AChallengeOpensWithAWinAndIsBoughtOnce) {
+    WriteAsset("templates/ListButton.xml", R"(
+        <Include template="RoundButton">
+          <EngineView/><OpenChallengesButton Button="." Notification="Badge"/>
+          <Include template="Badge" name="Badge" text="New"/>
+        </Include>)");
     PlayLevel(4);
+    ViewGameContextExtension::CreateGameCanvasView(game(), "ListButton");
     Challenge(0).AddChallengeUnlockLevel(5);
     Challenge(0).AddChallengeCosts(50);
     Challenge(1).AddChallengeUnlockLevel(6);
@@ -25,7 +32,9 @@ TEST_F(ChallengeRulesTest, AChallengeOpensWithAWinAndIsBoughtOnce) {
     game().ReplaceCurrency(49);
     Challenge(0).isChallengeUnlock(true);
     Challenge(1).isChallengeUnlock(true);
-    Send("open {}", ListScreen);
+    Wait(1);
+    EXPECT_FALSE(ShowsText("New"));
+    Tap("ListButton");
     Wait(1);
     EXPECT_TRUE(ShowsText("Opens at level 6"));
     EXPECT_FALSE(CanTap("UnlockButton"));
@@ -40,6 +49,11 @@ TEST_F(ChallengeRulesTest, AChallengeOpensWithAWinAndIsBoughtOnce) {
     EXPECT_EQ(Balance(), 70);
     EXPECT_FALSE(Challenge(0).isChallengeAffordable());
     EXPECT_TRUE(CanTap("ChallengeUiViewMoves/PlayButton"));
+
+    Tap("CloseButton");
+    Challenge(1).AddChallengeCosts(70);
+    Challenge(1).ReplaceChallengeState(ChallengeState::Available);
+    WaitForText("New");
 }
 
 TEST_F(ChallengeRulesTest, TheMoveBudgetKeepsTheBestScoreAndFailsOnlyAfterTheLastMove) {

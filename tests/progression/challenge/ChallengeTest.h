@@ -13,7 +13,8 @@ protected:
 
     ChallengeTest() {
         Layout::FromRows("BBo/ooB").WritePng(options.assets / "levels/TestChallenge.png");
-        Set("Plyfold Config:LevelTexturesMiddleBread", DriverAnswer(std::vector<std::string>(4, "Levels/TestChallenge")).dump());
+        Set("Plyfold Config:LevelTexturesMiddleBread",
+            DriverAnswer(std::vector<std::string>(4, "Levels/TestChallenge")).dump());
         Set("Plyfold Config:ChallengeStart", 10);
         Set("Plyfold ChallengeConfig:Rewards", "[85, 90, 95, 200]");
         Set("Plyfold LevelConfig:RemovedLowerLevels", 0.25);
