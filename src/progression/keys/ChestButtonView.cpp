@@ -46,10 +46,11 @@ void ChestButtonView::OnOpenedCurrency(Contexts& contexts, int32_t value) {
                              .Append(Tweens::Scale(_currencyObject, PrizeScale, PrizeSeconds).Eased(Ease::OutBack));
 }
 
-void ChestButtonView::OnOpenedSkin(Contexts& contexts) {
+void ChestButtonView::OnOpenedSkin(Contexts& contexts, Resource<Texture> render) {
     constexpr float FlareSeconds = 0.5f;
     _showPrizeSequence.Complete();
     _skinRender->gameObject().SetActive(true);
+    _skinRender->texture(std::move(render));
     _skinRender->alpha(0);
     _showPrizeSequence = Tweens::Sequence(this)
                              .Wait(PrizeDelay)

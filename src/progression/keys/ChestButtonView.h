@@ -19,7 +19,8 @@ public:
     /// Says that no key is left.
     void OnMoreKeys();
     void OnOpenedCurrency(Contexts& contexts, int32_t value);
-    void OnOpenedSkin(Contexts& contexts);
+    /// `render` is the texture in which the ingredient turns.
+    void OnOpenedSkin(Contexts& contexts, Resource<Texture> render);
     /// Sends a burst of coins from here to the counter.
     void ThrowCoins(Contexts& contexts) const;
 

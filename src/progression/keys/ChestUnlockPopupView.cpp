@@ -21,7 +21,7 @@ public:
         BIND(_chestButtons, _keysUiView, _rewardButton, _continueButton, _endContinueButton);
         BIND(_rewardButtonLayoutElement, _endContinueButtonLayoutElement);
         BIND(_rewardButtonCanvasGroup, _continueButtonCanvasGroup, _endContinueButtonCanvasGroup);
-        BIND(_coinsRewardImage, _uiRender, _celebration);
+        BIND(_coinsRewardImage, _uiRender, _prizeImage, _celebration);
     }
 
     void Link(Contexts& contexts, GameEntity entity) override {
@@ -71,7 +71,7 @@ private:
     void PayIngredient(ChestButtonView& chest) {
         _canGetSkin = false;
         IngredientService::UnlockIngredient();
-        chest.OnOpenedSkin(contexts());
+        chest.OnOpenedSkin(contexts(), _prizeImage->texture());
         _celebration->transform().position(chest.transform().position());
         _celebration->Play();
     }
@@ -137,6 +137,7 @@ private:
     /// The top prize when no ingredient is left.
     Handle<UiImage> _coinsRewardImage;
     Handle<UiRenderView> _uiRender;
+    Handle<RawImage> _prizeImage;
     Handle<Celebration> _celebration;
 
     int32_t _unlockedChests = 0;
