@@ -14,9 +14,9 @@ block()
     list(TRANSFORM outputs PREPEND "${folder}/")
 
     file(GLOB schemas CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/schema/*.schema")
-    file(GLOB generator CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/model/*.py")
+    file(GLOB generator CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/schema/*.py")
     add_custom_command(OUTPUT ${outputs}
-        COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tools/model/generate.py"
+        COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tools/schema/generate.py"
             --output "${folder}" --sources ${source_count} ${schemas}
         DEPENDS ${schemas} ${generator}
         COMMENT "Generating the contexts"

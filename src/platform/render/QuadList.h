@@ -7,15 +7,12 @@
 #include <span>
 
 /// How a distance-field glyph is inked. The widths are in field values: 0.5 is the field's whole reach.
-/// A soft shadow is the same glyph added earlier, shifted, with some `softness`.
+/// An outline is the same glyph added earlier with more `thickness`; a soft shadow is also shifted, with `softness`.
 struct GlyphStyle {
     /// Moves the edge outwards.
     float thickness = 0;
-    /// A band of `outlineColor` outside that edge.
-    float outline = 0;
-    /// Blurs the edges, on top of the one pixel that is always smoothed.
+    /// Blurs the edge, on top of the one pixel that is always smoothed.
     float softness = 0;
-    Color32 outlineColor;
 
     bool operator==(const GlyphStyle&) const = default;
 };

@@ -33,9 +33,9 @@ Resource<Texture> Texture::Load(std::string_view name) {
     return std::make_shared<Texture>(picture, name.starts_with("Textures/") ? Kind::Tiled : Kind::Clamped);
 }
 
-void Texture::Update(const Picture& picture) {
+void Texture::Update(Resource<Picture> picture) {
     Require(_kind != Kind::Rendered, "Only a camera draws into a render texture");
-    _picture = std::make_shared<Picture>(picture);
-    _size = {picture.width, picture.height};
+    _picture = std::move(picture);
+    _size = {_picture->width, _picture->height};
     ++_version;
 }

@@ -30,8 +30,8 @@ public:
 
     /// Null for a render texture.
     const Picture* picture() const { return _picture.get(); }
-    /// Replaces the pixels, at any size. The next frame that shows the texture is drawn anew.
-    void Update(const Picture& picture);
+    /// Shows another picture, of any size, or the same one after a change. The next frame that shows it is drawn anew.
+    void Update(Resource<Picture> picture);
     /// Rises with every update.
     uint32_t version() const { return _version; }
 

@@ -38,7 +38,7 @@ void VideoPlayer::OnFrame() {
 }
 
 void VideoPlayer::ShowFrame() {
-    _stream->Read(_frame);
+    _stream->Read(*_frame);
     if (_texture)
         _texture->Update(_frame);
     else

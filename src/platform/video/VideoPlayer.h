@@ -28,6 +28,6 @@ private:
     Handle<RawImage> _target;
     std::unique_ptr<VideoStream> _stream;
     double _secondsOnFrame = 0;
-    Picture _frame;
+    std::shared_ptr<Picture> _frame = std::make_shared<Picture>();
     std::shared_ptr<Texture> _texture;
 };

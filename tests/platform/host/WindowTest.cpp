@@ -16,15 +16,22 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 /// Works the real window from outside, through the X server, and logs what arrives.
-class WindowProbe final : public Script, public IDragHandler {
+class WindowProbe final : public Script, public IDragHandler, public IWheelHandler, public IKeyboardHandler {
     /// Only so that a failure ends; a pass never waits this long.
     static constexpr float PatienceSeconds = 30;
 
     void OnStart() override {
-        Application::Instance().pauseChanged.Add(this, [](bool paused) { Console::Log("paused {}", paused); });
+        Application::Instance().pauseChanged.Add(this, [this](bool paused) { OnPauseChanged(paused); });
         Application::Instance().quitting.Add(this, [] { Console::Log("quitting"); });
         Routines::Start(this, Play());
         Routines::Start(this, GiveUp());
+    }
+
+    /// No routine runs during a pause, so the window is brought back from here.
+    void OnPauseChanged(bool paused) {
+        Console::Log("paused {}", paused);
+        if (paused && std::exchange(_minimising, false))
+            Xdotool("windowmap");
     }
 
     void OnFrame() override {
@@ -39,26 +46,43 @@ class WindowProbe final : public Script, public IDragHandler {
                      event.position.y);
     }
 
+    void OnWheel(const PointerEvent& event) override { Console::Log("wheel {}", event.wheel.y); }
+    void OnText(std::string_view utf8) override { Console::Log("text {}", utf8); }
+    void OnKey(EditKey key) override { _entered = key == EditKey::Enter; }
+
     static void Xdotool(std::string_view commands) {
         EXPECT_EQ(std::system(fmt::format("xdotool search --name Plyfold {}", commands).c_str()), 0);
     }
 
-    static Routine Play() {
+    Routine Play() {
         co_await WaitForNextFrame();
+        // With no window manager, taking the window off the display is how it is minimised.
+        Xdotool("windowunmap");
+        while (_minimising)
+            co_await WaitForNextFrame();
+
         Xdotool("windowmove 20 10 windowsize 760 640 windowfocus");
         while (Screen::Instance().height != 640)
             co_await WaitForNextFrame();
         Console::Log("screen {}", Screen::Instance().width);
+
+        Input::keyboardFocus(this);
         co_await WaitForNextFrame();
+        Xdotool("mousemove 320 110 key --window 0 q Return");
+        while (!_entered)
+            co_await WaitForNextFrame();
+
         // First a drag from the backdrop, which must not count.
         Xdotool("mousemove 70 110 mousedown 1 mousemove 400 300 mouseup 1 "
-                "mousemove 320 110 mousedown 1 mousemove 350 200 mousemove 420 310 mouseup 1 key Escape");
+                "mousemove 320 110 mousedown 1 mousemove 350 200 mousemove 420 310 mouseup 1 click 5 key Escape");
     }
 
     static Routine GiveUp() {
         co_await WaitForSeconds(PatienceSeconds);
         std::raise(SIGTERM);
     }
+
+    bool _minimising = true, _entered = false;
 };
 REGISTER_SCRIPT(WindowProbe);
 
@@ -101,14 +125,15 @@ protected:
     RunOptions options{folder() / "data"};
 };
 
-TEST_F(WindowTest, ARealDragArrivesInTheCentredAreaAndASignalQuitsCleanly) {
+TEST_F(WindowTest, MinimisingPausesRealInputArrivesAndASignalQuitsCleanly) {
     const VirtualDisplay display;
 
     EXPECT_EQ(PlayInWindow(options), EXIT_SUCCESS);
 
     std::erase_if(logLines, [](const std::string& line) { return line.find("sound") != line.npos; });
-    EXPECT_THAT(logLines, testing::ElementsAre("screen 360", "drag 100.5 539.5 to 200.5 339.5", "back", "paused true",
-                                               "quitting"));
+    EXPECT_THAT(logLines,
+                testing::ElementsAre("paused true", "paused false", "screen 360", "text q",
+                                     "drag 100.5 539.5 to 200.5 339.5", "wheel -1", "back", "paused true", "quitting"));
 }
 
 TEST_F(WindowTest, WithNoDisplayItSaysSoAndFails) {

@@ -107,7 +107,7 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_THAT(Draw().at(50, 50), LooksLike(Red));
     EXPECT_EQ(Graphics::statistics().drawCalls, 1);
 
-    texture->Update(Picture(2, 2, Green));
+    texture->Update(std::make_shared<Picture>(2, 2, Green));
     EXPECT_TRUE(changesAfterAFrame());
     EXPECT_THAT(Draw().at(50, 50), LooksLike(Green));
 
@@ -123,7 +123,8 @@ TEST_F(DrawingTest, SpritesGlyphsAndPlainQuadsShareACallUntilClipped) {
     std::fill_n(halves.pixels.begin(), 5, Color32{255, 255, 255, 0});
     const auto field = std::make_shared<Texture>(ramp, Texture::Kind::Field);
     overlay.Add(Quad::Upright({0, 0, 20, 20}, {0, 0, 1, 1}, White), std::make_shared<Texture>(halves));
-    overlay.AddGlyph(Quad::Upright({0, 30, 100, 10}, {0, 0, 1, 1}, White), field, {0.1f, 0.2f, 0, Green});
+    overlay.AddGlyph(Quad::Upright({0, 30, 100, 10}, {0, 0, 1, 1}, Green), field, {.thickness = 0.3f});
+    overlay.AddGlyph(Quad::Upright({0, 30, 100, 10}, {0, 0, 1, 1}, White), field, {.thickness = 0.1f});
     overlay.Add(Quad::Upright({0, 50, 20, 10}, {}, {255, 0, 0, 128}));
     overlay.Clip(Rect{50, 70, 10, 10});
     overlay.Add(Quad::Upright({0, 0, 100, 100}, {}, Red));
@@ -135,6 +136,17 @@ TEST_F(DrawingTest, SpritesGlyphsAndPlainQuadsShareACallUntilClipped) {
         {{43, 35}, White}, {{5, 55}, {128, 0, 127}}, {{50, 79}, Red},  {{49, 79}, Blue},  {{50, 80}, Blue}};
     for (const auto& [at, color] : expected)
         EXPECT_THAT(picture.at(at.x, at.y), LooksLike(color)) << at.x << ", " << at.y;
+}
+
+TEST_F(DrawingTest, APictureTooLargeForTheDeviceIsStillShown) {
+    constexpr int BeyondAnyDevice = 100'001;
+    Picture strip(BeyondAnyDevice, 1, Red);
+    std::fill_n(strip.pixels.begin(), strip.width / 2, Green);
+    overlay.Add(Quad::Upright({0, 0, 100, 100}, {0, 0, 1, 1}, White), std::make_shared<Texture>(strip));
+
+    const Picture picture = Draw();
+    EXPECT_THAT(picture.at(45, 50), LooksLike(Green));
+    EXPECT_THAT(picture.at(55, 50), LooksLike(Red));
 }
 
 TEST_F(DrawingTest, EveryShippedMaterialLoadsAndABrokenOneNamesItsLine) {

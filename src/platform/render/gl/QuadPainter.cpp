@@ -8,21 +8,18 @@ constexpr size_t IndicesPerQuad = 6;
 constexpr Shader::Source QuadSource{.shared = R"(
 VARYING vec2 uv;
 VARYING vec4 tint;
-flat VARYING vec4 outlineTint;
-flat VARYING vec4 ink;
+flat VARYING vec3 ink;
 )",
                                     .vertex = R"(
 layout(location = 0) in vec2 cornerPosition;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
-layout(location = 3) in vec4 cornerOutlineColor;
-layout(location = 4) in vec4 cornerInk;
+layout(location = 3) in vec3 cornerInk;
 uniform mat4 toClip;
 
 void main() {
     uv = cornerUv;
     tint = vec4(cornerColor.rgb, 1.0) * cornerColor.a;
-    outlineTint = vec4(cornerOutlineColor.rgb, 1.0) * cornerOutlineColor.a;
     ink = cornerInk;
     gl_Position = toClip * vec4(cornerPosition, 0.0, 1.0);
 }
@@ -36,23 +33,22 @@ void main() {
 #if SPRITES
     // The bias keeps the larger level for longer, which is the sharper choice.
     vec4 sprite = texture(sprites, uv, -0.35);
-    result *= ink.w > 0.0 ? sprite : vec4(1.0);
+    result *= ink.z > 0.0 ? sprite : vec4(1.0);
 #endif
 #if GLYPHS
     float field = texture(glyphs, uv).a;
-    float edgeWidth = max(length(vec2(dFdx(field), dFdy(field))) + 2.0 * ink.z, 0.001);
-    vec2 cover = clamp((field - ink.xy) / edgeWidth + 0.5, 0.0, 1.0);
-    cover = ink.z > 0.0 ? smoothstep(0.0, 1.0, cover) : cover;
-    result = ink.w < 0.0 ? tint * cover.x + outlineTint * (cover.y - cover.x) : result;
+    float edgeWidth = max(length(vec2(dFdx(field), dFdy(field))) + 2.0 * ink.y, 0.001);
+    float cover = clamp((field - ink.x) / edgeWidth + 0.5, 0.0, 1.0);
+    cover = ink.y > 0.0 ? smoothstep(0.0, 1.0, cover) : cover;
+    result = ink.z < 0.0 ? tint * cover : result;
 #endif
 }
 )"};
 
-Vector4 InkOf(const QuadList::Item& item) {
+Vector3 InkOf(const QuadList::Item& item) {
     if (item.paint != QuadList::Paint::Glyph)
-        return {0, 0, 0, item.paint == QuadList::Paint::Sprite ? 1 : 0};
-    const float edge = 0.5f - item.style.thickness;
-    return {edge, edge - item.style.outline, item.style.softness, -1};
+        return {0, 0, item.paint == QuadList::Paint::Sprite ? 1 : 0};
+    return {0.5f - item.style.thickness, item.style.softness, -1};
 }
 } // namespace
 
@@ -64,15 +60,14 @@ QuadPainter::QuadPainter(TextureStore& textures, Graphics::Statistics& statistic
     PointAttribute(0, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, corner.position));
     PointAttribute(1, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, corner.uv));
     PointAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, corner.color));
-    PointAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, outlineColor));
-    PointAttribute(4, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, ink));
+    PointAttribute(3, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, ink));
 }
 
 void QuadPainter::Upload(const QuadList& quads) {
     _corners.clear();
     for (const QuadList::Item& item : quads.items())
         for (const Quad::Corner& corner : item.quad.corners)
-            _corners.push_back({corner, item.style.outlineColor, InkOf(item)});
+            _corners.push_back({corner, InkOf(item)});
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _cornerBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(_corners).size_bytes(), _corners.data(), GL_STREAM_DRAW);

@@ -16,9 +16,8 @@ public:
 private:
     struct Corner {
         Quad::Corner corner;
-        Color32 outlineColor;
-        /// A glyph's inner edge, outer edge and softness; then 1 for a sprite, -1 for a glyph and 0 for neither.
-        Vector4 ink;
+        /// A glyph's edge and softness; then 1 for a sprite, -1 for a glyph and 0 for neither.
+        Vector3 ink;
     };
 
     TextureStore& _textures;

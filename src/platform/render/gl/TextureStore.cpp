@@ -10,6 +10,21 @@ Color32 Premultiplied(Color32 pixel) {
     const auto scale = [&](uint8_t part) { return static_cast<uint8_t>((part * pixel.a + 127) / 255); };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
+
+/// Its colours must be premultiplied.
+Picture Halved(const Picture& picture) {
+    Picture half((picture.width + 1) / 2, (picture.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x)
+            half.at(x, y) = Color32::From(picture.Sample((Vector2(x, y) + 0.5f) / Vector2(half.width, half.height)));
+    return half;
+}
+
+int LargestTextureSide() {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
 } // namespace
 
 void TextureStore::Bind(const Texture& texture, int unit) {
@@ -42,12 +57,14 @@ TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
 
 void TextureStore::Upload(const Texture& texture) {
     // A render texture that no camera has drawn yet is one clear pixel.
-    const Picture blank(1, 1);
-    const Picture& picture = texture.picture() ? *texture.picture() : blank;
-    _pixels.resize(picture.pixels.size());
-    std::ranges::transform(picture.pixels, _pixels.begin(), Premultiplied);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 _pixels.data());
+    static const Picture Blank(1, 1);
+    _staged = texture.picture() ? *texture.picture() : Blank;
+    std::ranges::transform(_staged.pixels, _staged.pixels.begin(), Premultiplied);
+    // GLES 3 promises only 2048 pixels a side, which is less than a page of the sprite atlas.
+    while (std::max(_staged.width, _staged.height) > LargestTextureSide())
+        _staged = Halved(_staged);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _staged.width, _staged.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 _staged.pixels.data());
 
     if (texture.kind() == Texture::Kind::Tiled) {
         // Blending two levels would add a sixth to the time that a software rasteriser takes for a frame.

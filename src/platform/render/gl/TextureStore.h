@@ -27,5 +27,6 @@ private:
     void Upload(const Texture& texture);
 
     std::unordered_map<const Texture*, Copy> _copies;
-    std::vector<Color32> _pixels;
+    /// What is being uploaded.
+    Picture _staged;
 };

@@ -3,7 +3,7 @@
 import re
 from dataclasses import dataclass
 
-NOTICE = "// Made by tools/model from src/model/schema. Do not edit.\n"
+NOTICE = "// Made by tools/schema from src/model/schema. Do not edit.\n"
 
 
 def lower(name):

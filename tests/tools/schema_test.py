@@ -1,11 +1,11 @@
-"""Tests of the generator in tools/model."""
+"""Tests of the generator in tools/schema."""
 
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "model"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "schema"))
 
 from layout import lay_out
 from reader import read_schema
@@ -23,7 +23,7 @@ def contexts_of(text):
         return {context.name: context for context in lay_out(read_schema([path]))}
 
 
-class ModelGeneratorTest(unittest.TestCase):
+class SchemaGeneratorTest(unittest.TestCase):
     def test_a_mistake_is_reported_with_its_file_and_line(self):
         for text, line, complaint in [
             ("component Coin\n", 2, "needs a `///` line"),
