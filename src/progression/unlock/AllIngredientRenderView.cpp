@@ -11,6 +11,8 @@ namespace Plyfold {
 
 void AllIngredientRenderView::Setup(Ingredients ingredientData, int32_t maxUnlockedId) {
     constexpr int GridLayer = 30;
+    // They turn in a wave, so that they are never all seen edge on.
+    constexpr float LagDegrees = 14;
     const Vector3 slice{0.95f, 0.95f, 0.2f};
     _ingredientData = std::move(ingredientData);
     for (int32_t k = 0; k < std::ssize(_ingredientData); ++k) {
@@ -18,6 +20,7 @@ void AllIngredientRenderView::Setup(Ingredients ingredientData, int32_t maxUnloc
         object.layer(GridLayer);
         object.transform().localScale(slice);
         object.transform().localPosition(Vector3(k % Columns, k / Columns, 0));
+        object.transform().localRotation(AngleAxis(-LagDegrees * static_cast<float>(k), Axis::Up));
         object.Add<MeshFilter>().mesh(_ingredientData[k]->Meshes.at(0));
         _ingredients.emplace_back(object.Add<MeshRenderer>())->castShadows(false);
     }
