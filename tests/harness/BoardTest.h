@@ -1,6 +1,6 @@
 #pragma once
 
-#include "harness/AppTest.h"
+#include "harness/UiTest.h"
 #include "levels/solver/Solver.h"
 
 /// Plays the fold puzzle as a player does, with real drags and taps.
@@ -8,7 +8,7 @@
 ///     PlayLevel(8);
 ///     WinLevel();
 ///     WaitForModal("IngredientUnlockPopup");
-class BoardTest : public AppTest {
+class BoardTest : public UiTest {
 protected:
     /// For the next start: makes every normal level this one (see `Layout::FromRows`).
     void UseLayout(std::string_view rows);

@@ -96,7 +96,8 @@ class CustomLevelSkinButton final : public Script {
 
     void OnCreated() override {
         _button->AddClickListener(this, [] {
-            ViewGameContextExtension::CreateGameScreen(Contexts::sharedInstance().game, "SkinScreen", /*isPooled=*/true);
+            ViewGameContextExtension::CreateGameScreen(Contexts::sharedInstance().game, "SkinScreen",
+                                                       /*isPooled=*/true);
         });
     }
 

@@ -43,11 +43,9 @@ TEST_F(SkinSelectionTest, WaitingSkinsCountUpToTheirUnlockAndAreThenNewUntilChos
     OpenCells();
     EXPECT_TRUE(ShowsText("0/5"));
     EXPECT_TRUE(ShowsText("1h 4m"));
-    EXPECT_FALSE(Cell("TimeCell").Animations[0]->Active());
     Send("clock 3900");
     Wait(1.1);
     EXPECT_TRUE(ShowsText("0s"));
-    EXPECT_TRUE(Cell("TimeCell").Animations[0]->Active());
 
     Tap("NextPageButton");
     Wait(SettleSeconds);

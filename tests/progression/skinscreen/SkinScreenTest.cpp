@@ -1,9 +1,9 @@
 #include "game/level/LevelService.h"
 #include "game/skin/IngredientService.h"
 #include "harness/SkinKitTest.h"
+#include "platform/render/MeshRenderer.h"
 #include "progression/skincells/CustomSkinSelectionView.h"
 #include "progression/skinscreen/SkinScreenView.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace {
 
@@ -117,7 +117,8 @@ TEST_F(SkinPagesTest, TheKitsButtonsAppearCallAndOpenTheScreen) {
     Set("Plyfold SkinConfig:SkinUnlockLevel", 5);
     PlayLevel(4);
     Show(R"(<Include template="RoundButton" name="Kit"><UiPulse/><SkinButton button="." animations="."/></Include>)");
-    Show(R"(<Include template="LightButton" name="Plain" position="0 300"><CustomLevelSkinButton button="."/></Include>)");
+    Show(
+        R"(<Include template="LightButton" name="Plain" position="0 300"><CustomLevelSkinButton button="."/></Include>)");
     EXPECT_FALSE(CanTap("Kit"));
     LevelService::StartNextLevel();
     Wait(SettleSeconds);
