@@ -34,6 +34,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# A thin archive only names its objects, so changing one does not copy all the others again.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings one cache serves every checkout, precompiled headers included.
