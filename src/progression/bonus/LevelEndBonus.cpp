@@ -47,7 +47,11 @@ void LevelEndBonus::Bind(Fields& fields) {
 }
 
 void LevelEndBonus::OnDestroyed(GameEntity) {
-    GameContextCurrencyExtensions::CollectCurrency(Contexts::sharedInstance().game, _currency);
+    GameContext& game = Contexts::sharedInstance().game;
+    // At a tear-down the balance goes too: no pass is left to collect a pickup, so none must be reported.
+    if (game.currencyEntity().isDestroyed())
+        return;
+    GameContextCurrencyExtensions::CollectCurrency(game, _currency);
     Settle(_currency);
 }
 

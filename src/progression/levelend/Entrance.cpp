@@ -8,12 +8,17 @@ void Entrance::Begin(Lifetime owner) {
     _showTween = Tweens::Sequence(owner);
 }
 
-void Entrance::FadeIn(float at, const Script& part, float seconds) {
+Handle<CanvasGroup> Entrance::Conceal(const Script& part) {
     Handle<CanvasGroup> group = part.gameObject().Get<CanvasGroup>();
     if (!group)
         group = part.gameObject().Add<CanvasGroup>();
     group->alpha(0);
     group->blocksRaycasts(false);
+    return group;
+}
+
+void Entrance::FadeIn(float at, const Script& part, float seconds) {
+    const Handle<CanvasGroup> group = Conceal(part);
     Call(at, [group] { group->blocksRaycasts(true); });
     Play(at, Tweens::Fade(group, 1, seconds));
 }

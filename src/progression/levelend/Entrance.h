@@ -20,6 +20,9 @@ public:
     void Begin(Lifetime owner);
     void Kill() { _showTween.Kill(); }
 
+    /// Only hides it, for a later timeline to show. Answers the group that does so.
+    static Handle<CanvasGroup> Conceal(const Script& part);
+
     void FadeIn(float at, const Script& part, float seconds = Slow);
     /// Fades it in while it rises to where its template put it. No layout group may place it.
     void Rise(float at, const Script& part, float fadeSeconds = Slow);

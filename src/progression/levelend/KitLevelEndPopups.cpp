@@ -1,12 +1,16 @@
 // The level-end popups for games on the default level providers. This game has a template only for the failed level.
 #include "game/level/LevelService.h"
 #include "model/config/IIdleConfig.h"
+#include "platform/canvas/LayoutElement.h"
+#include "platform/canvas/LayoutGroup.h"
 #include "platform/core/Console.h"
 #include "platform/scene/ScriptFields.h"
+#include "platform/tween/Tweens.h"
 #include "progression/bonus/BonusCurrencyView.h"
 #include "progression/currency/CurrencyUiView.h"
 #include "progression/levelend/LevelContinuation.h"
 #include "progression/levelend/LevelEndPopup.h"
+#include "progression/skinreward/SkinProgressView.h"
 #include "ui/text/Localization.h"
 
 namespace {
@@ -67,6 +71,59 @@ class LevelCompleteCurrencyPopupView final : public KitRewardPopup {
     }
 };
 REGISTER_SCRIPT(LevelCompleteCurrencyPopupView);
+
+/// A win with the progress towards a skin. When that has played, its row widens to let the coins in beside it.
+class LevelCompleteSkinPopupView final : public KitRewardPopup {
+    static constexpr float SkinAt = 0.5f, SkinWobbleAt = 0.6f, SkinWobble = 0.01f, SkinBarDelay = 0.2f;
+    /// From the end of the skin's progress.
+    static constexpr float OfferAt = 0.4f, ButtonAt = 0.6f;
+
+    void Bind(Fields& fields) override {
+        KitRewardPopup::Bind(fields);
+        BIND(SkinProgress, HorizontalLayoutGroup);
+    }
+
+    void OnCreated() override {
+        _initialPreferredSize = rewardLayout()->preferredSize();
+        _initialSpacing = HorizontalLayoutGroup->spacing;
+    }
+
+    void Link(Contexts& contexts, GameEntity entity) override {
+        KitRewardPopup::Link(contexts, entity);
+        SkinProgress->Setup(contexts);
+    }
+
+    void PlanEntrance() override {
+        KitRewardPopup::PlanEntrance();
+        rewardLayout()->preferredWidth(0);
+        HorizontalLayoutGroup->spacing = 0;
+        Entrance::Conceal(*CurrencyReward);
+        Entrance::Conceal(*ContinueButton);
+        _entrance.FadeIn(SkinAt, *SkinProgress, Entrance::Quick);
+        _entrance.Wobble(SkinWobbleAt, *SkinProgress, SkinWobble);
+        _entrance.Call(SkinAt, [this] {
+            SkinProgress->Show(SkinBarDelay, Guarded(openScope(), [this] { AfterSkinAnimation(); }));
+        });
+    }
+
+    void AfterSkinAnimation() {
+        _entrance.Begin(openScope());
+        _entrance.Play(0, Tweens::Value(this, 0.0f, _initialSpacing, Entrance::Slow,
+                                        [this](float spacing) { HorizontalLayoutGroup->spacing = spacing; }));
+        _entrance.Play(0, Tweens::PreferredSize(rewardLayout(), _initialPreferredSize, Entrance::Slow));
+        CurrencyReward->PlanReveal(_entrance, 0);
+        _entrance.Call(OfferAt, [this] { CurrencyReward->ShowAnimation(); });
+        PlanContinueButton(ButtonAt, ButtonAt);
+    }
+
+    Handle<LayoutElement> rewardLayout() const { return CurrencyReward->gameObject().Get<LayoutElement>(); }
+
+    Handle<SkinProgressView> SkinProgress;
+    Handle<::HorizontalLayoutGroup> HorizontalLayoutGroup;
+    Vector2 _initialPreferredSize;
+    float _initialSpacing = 0;
+};
+REGISTER_SCRIPT(LevelCompleteSkinPopupView);
 
 /// A win that may lead to a challenge or a stacking level. It shows all at once, and never an interstitial.
 class CustomLevelCompletePopupView final : public KitLevelCompletePopup {

@@ -41,6 +41,16 @@ void IngredientUnlockProgressView::Setup(Contexts& contexts) {
     _contexts = &contexts;
     _showing.Kill();
     CanvasGroup->alpha(0);
+    ShowNextIngredient();
+}
+
+void IngredientUnlockProgressView::OnEnabled() {
+    // The player may be back from buying the one that it showed.
+    if (_contexts)
+        ShowNextIngredient();
+}
+
+void IngredientUnlockProgressView::ShowNextIngredient() {
     const int32_t next = IngredientService::GetNextIngredientId();
     _visuals->SetActive(next >= 0);
     if (next >= 0)

@@ -22,6 +22,9 @@ public:
     void Bind(Fields& fields) override;
 
 private:
+    void OnEnabled() override;
+
+    void ShowNextIngredient();
     void ShowProgress(float fraction);
 
     Handle<SceneObject> _visuals;

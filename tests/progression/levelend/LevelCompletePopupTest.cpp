@@ -1,4 +1,5 @@
 #include "app/canvas/ViewGameContextExtension.h"
+#include "app/hosting/GameSwitcherService.h"
 #include "app/modals/ModalService.h"
 #include "game/level/LevelService.h"
 #include "harness/LevelEvents.h"
@@ -96,6 +97,16 @@ TEST_F(LevelCompletePopupTest, AVideoThatEndsAfterThePopupHasClosedPaysNothingMo
     Tap("Close");
     Wait(1);
     EXPECT_EQ(Balance(), Coins);
+}
+
+TEST_F(LevelCompletePopupTest, ATearDownUnderThePopupReportsNoCoinsThatWereNotPaid) {
+    Win(2);
+    Wait(1.2);
+    const auto events = LevelEvents::Record();
+    GameSwitcherService::Instance().SwitchGame("Plyfold");
+    Wait(2);
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_THAT(*events, testing::Not(testing::Contains(testing::StartsWith("level_end"))));
 }
 
 TEST_F(LevelCompletePopupTest, ContinueActsOnceWhileAnInterstitialIsPending) {
