@@ -16,7 +16,8 @@ std::string SmallPopup(std::string_view view, std::string_view besideTheReward =
           <Include template="CoinCounter" name="CurrencyUiView"/>
           <Include template="Icon" name="MilestoneEndImage"/>
           <Include template="PrimaryButton" name="ContinueButton" position="0 -700"/>
-        </Include>)", view, besideTheReward);
+        </Include>)",
+                       view, besideTheReward);
 }
 
 class KitLevelEndPopupsTest : public RewardTest {
@@ -81,7 +82,8 @@ TEST_F(KitLevelEndPopupsTest, TheFailPopupStartsTheSameLevelAgain) {
 using KitSkinPopupTest = SkinKitTest;
 
 TEST_F(KitSkinPopupTest, TheCoinsAndTheButtonWaitForTheSkinsProgress) {
-    WriteAsset(PopupFile, SmallPopup("LevelCompleteSkinPopupView", R"(<Include template="SkinProgress" name="SkinProgress"/>)"));
+    WriteAsset(PopupFile,
+               SmallPopup("LevelCompleteSkinPopupView", R"(<Include template="SkinProgress" name="SkinProgress"/>)"));
     Boot();
     Send("open {}", CompletePopup);
     Wait(2);
