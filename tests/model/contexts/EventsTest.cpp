@@ -1,3 +1,4 @@
+#include "model/System.h"
 #include "model/contexts/ContextsFixture.h"
 #include "model/generated/SystemGroups.h"
 #include "platform/core/Error.h"
@@ -210,4 +211,82 @@ TEST_F(EventsTest, CleanupEndsRequestsAndMarksButNotWhatIsMarked) {
     cleanup.Cleanup();
     EXPECT_THAT(game.GetEntities(), ElementsAre(lasting));
     EXPECT_FALSE(lasting.isSqueeze() || lasting.hasKeySourcePosition());
+}
+
+namespace {
+
+/// Notes, in the order of their cleanup, which of the one-frame components were taken off.
+class CleanupWitness final : public GameReactiveSystem {
+public:
+    explicit CleanupWitness(Contexts& contexts)
+        : ReactiveSystem(contexts,
+                         {GameMatcher::CleanupStack.Removed(), GameMatcher::ChallengeUnlock.Removed(),
+                          GameMatcher::Destroyed.Removed(), GameMatcher::DisableTapText.Removed(),
+                          GameMatcher::IdleAreaCollect.Removed(), GameMatcher::IdleBuyStructureUpgrade.Removed(),
+                          GameMatcher::IdleCloseWorld.Removed(), GameMatcher::IdleGainExperience.Removed(),
+                          GameMatcher::IdleOpenWorld.Removed(), GameMatcher::IdleStructureCollect.Removed(),
+                          GameMatcher::IdleStructureUpgrade.Removed(), GameMatcher::KeySourcePosition.Removed(),
+                          GameMatcher::LockStack.Removed(), GameMatcher::PerfectStack.Removed(),
+                          GameMatcher::SkinInitializing.Removed(), GameMatcher::SpawnStackBlock.Removed(),
+                          GameMatcher::Squeeze.Removed(), GameMatcher::StartFlyingParticles.Removed(),
+                          GameMatcher::UndoFold.Removed()}) {}
+
+    using ecs::ReactiveSystem<GameEntity>::Execute;
+    std::map<GameEntity, std::string> names;
+    std::vector<std::string> heard;
+
+private:
+    void Execute(const GameEntities& entities) override {
+        for (const GameEntity& entity : entities)
+            heard.push_back(names.at(entity));
+    }
+};
+
+} // namespace
+
+TEST_F(EventsTest, CleanupFollowsItsOwnOrderAndNotTheAlphabet) {
+    CleanupWitness witness(contexts);
+    GameCleanupSystems cleanup(contexts);
+    const std::vector<std::pair<std::string, std::function<void(GameEntity)>>> marks{
+        {"ChallengeUnlock", [](GameEntity entity) { entity.isChallengeUnlock(true); }},
+        {"CleanupStack", [](GameEntity entity) { entity.isCleanupStack(true); }},
+        {"Destroyed", [](GameEntity entity) { entity.isDestroyed(true); }},
+        {"DisableTapText", [](GameEntity entity) { entity.isDisableTapText(true); }},
+        {"IdleAreaCollect", [](GameEntity entity) { entity.doIdleAreaCollect(true); }},
+        {"IdleBuyStructureUpgrade", [](GameEntity entity) { entity.doIdleBuyStructureUpgrade(true); }},
+        {"IdleCloseWorld", [](GameEntity entity) { entity.isIdleCloseWorld(true); }},
+        {"IdleGainExperience", [](GameEntity entity) { entity.AddIdleGainExperience(5); }},
+        {"IdleOpenWorld", [](GameEntity entity) { entity.isIdleOpenWorld(true); }},
+        {"IdleStructureCollect", [](GameEntity entity) { entity.isIdleStructureCollect(true); }},
+        {"IdleStructureUpgrade", [](GameEntity entity) { entity.doIdleStructureUpgrade(true); }},
+        {"KeySourcePosition",
+         [](GameEntity entity) {
+             entity.AddKeySourcePosition({1, 2});
+         }},
+        {"LockStack", [](GameEntity entity) { entity.isLockStack(true); }},
+        {"PerfectStack", [](GameEntity entity) { entity.isPerfectStack(true); }},
+        {"SkinInitializing", [](GameEntity entity) { entity.isSkinInitializing(true); }},
+        {"SpawnStackBlock", [](GameEntity entity) { entity.isSpawnStackBlock(true); }},
+        {"Squeeze", [](GameEntity entity) { entity.isSqueeze(true); }},
+        {"StartFlyingParticles",
+         [](GameEntity entity) {
+             entity.AddStartFlyingParticles(FlyingParticleType::Currency, {3, 4}, 10);
+         }},
+        {"UndoFold", [](GameEntity entity) { entity.isUndoFold(true); }},
+    };
+    for (const auto& [name, mark] : marks) {
+        GameEntity entity = game.CreateEntity();
+        mark(entity);
+        witness.names.emplace(entity, name);
+    }
+
+    cleanup.Cleanup();
+    witness.Execute();
+    EXPECT_THAT(witness.heard,
+                ElementsAre("IdleAreaCollect", "StartFlyingParticles", "IdleOpenWorld", "IdleGainExperience",
+                            "DisableTapText", "IdleStructureUpgrade", "SkinInitializing", "SpawnStackBlock", "Squeeze",
+                            "PerfectStack", "ChallengeUnlock", "Destroyed", "IdleBuyStructureUpgrade", "UndoFold",
+                            "KeySourcePosition", "IdleCloseWorld", "CleanupStack", "IdleStructureCollect",
+                            "LockStack"));
+    EXPECT_EQ(game.count(), 8);
 }
