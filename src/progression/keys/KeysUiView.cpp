@@ -55,7 +55,7 @@ void KeysUiView::Fly(Vector2 source, int32_t keys) {
     _flyingKeyTween =
         Tweens::Sequence(this)
             .Append(Tweens::MoveAlong(_flyingKey, {windUp, target}, Seconds, PathShape::Smooth).Eased(Ease::InQuad))
-            .Join(Tweens::Scale(_flyingKey, 1.0f, Seconds).Eased(Ease::InQuad))
+            .Join(Tweens::Scale(_flyingKey, 1.0f, Seconds))
             .OnComplete([this, keys] { Land(keys); });
 }
 
