@@ -66,6 +66,9 @@ TEST_F(StartUpTest, TheGatesOpenInTurnUnderTheSplash) {
     EXPECT_TRUE(app().isActiveGame());
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(app().GetGroup(AppMatcher::PostServicesInitializedCallback).empty());
+    app().CreateEntity().AddPostServicesInitializedCallback([&] { ++callbacks; });
+    RunFrames();
+    EXPECT_EQ(callbacks, 1);
 
     EXPECT_NE(Scenes::Find("Splash"), nullptr);
     app().isGameReady(true);
