@@ -1,6 +1,5 @@
 #include "launch/AppController.h"
 
-#include "model/Contexts.h"
 #include "platform/core/Error.h"
 #include "platform/host/Application.h"
 #include "platform/scene/ScriptFields.h"
@@ -8,13 +7,13 @@
 REGISTER_SCRIPT(AppController);
 
 void AppController::OnCreated() {
-    gameObject().KeepAcrossLoads();
-    Contexts& contexts = Contexts::sharedInstance();
-    _appSystems = std::make_shared<AppSystems>(contexts, std::this_thread::get_id());
-    contexts.app.SetAppSystems(_appSystems);
-
     Application& application = Application::Instance();
     application.lowMemory.Add(this, Resources::UnloadUnused);
+    gameObject().KeepAcrossLoads();
+    _contexts = &Contexts::sharedInstance();
+    _appSystems = std::make_shared<AppSystems>(*_contexts, std::this_thread::get_id());
+    _contexts->app.SetAppSystems(_appSystems);
+
     application.pauseChanged.Add(this, [this](bool paused) { OnPauseChanged(paused); });
     application.quitting.Add(this, [this] { _appSystems->TearDown(); });
 }
@@ -32,7 +31,7 @@ void AppController::OnFrame() {
 }
 
 void AppController::OnPauseChanged(bool paused) {
-    Contexts::sharedInstance().app.isAppPaused(paused);
+    _contexts->app.isAppPaused(paused);
     // There may never be another frame, so the systems get one now in which to save.
     if (paused)
         OnFrame();

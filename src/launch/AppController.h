@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launch/AppSystems.h"
+#include "model/Contexts.h"
 #include "platform/scene/Script.h"
 
 /// The app's entry: the one script of the first scene that drives all systems.
@@ -12,5 +13,7 @@ private:
 
     void OnPauseChanged(bool paused);
 
+    /// The hub, which outlives the controller.
+    Contexts* _contexts = nullptr;
     std::shared_ptr<AppSystems> _appSystems;
 };

@@ -47,10 +47,6 @@
 AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     AppContext& app = contexts.app;
     app.areAllScenesPreloaded(true);
-    app.SetAppSystemsViewBarrier(std::make_shared<Feature>("ViewBarrier"));
-    app.SetAppSystemsAfterEventsBarrier(std::make_shared<Feature>("AfterEventsBarrier"));
-    app.SetDynamicLinkSystems(std::make_shared<DynamicLinkSystems>(contexts));
-    app.SetNotificationSystems(std::make_shared<NotificationSystems>(contexts));
     const auto modalCategories = {ModalCategory::Screen, ModalCategory::Popup, ModalCategory::ModalPopup};
 
     // clang-format off
@@ -74,6 +70,9 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<InitAppCanvasSystem>(contexts);                                 // 17
     Add<InitAppCameraSystem>(contexts);                                 // 18
     Add<InitGameCanvasSystem>(contexts);                                // 19
+    // Kept from here on; they run at their own place, once the views are made.
+    app.SetDynamicLinkSystems(std::make_shared<DynamicLinkSystems>(contexts));
+    app.SetNotificationSystems(std::make_shared<NotificationSystems>(contexts));
     Add<AppRatingUserDataSystem>(contexts);                             // 20
     Add<AdsFeature>(contexts, MakeAdProvider);                          // 21
     Add<VibrationUserDataSystem>(contexts);                             // 22
@@ -103,6 +102,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<AppInitializedSystem>(contexts);                                // 44
 
     // The game, and the views of what it has made.
+    app.SetAppSystemsViewBarrier(std::make_shared<Feature>("ViewBarrier"));
     Add(app.appSystemsViewBarrier().Value);                             // 45
     Add<ModalFeature>(contexts, modalCategories);                       // 46
     Add<GameUiFeature>(contexts);                                       // 47
@@ -124,6 +124,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<GameStateCleanupSystems>(contexts);                             // 61
     Add<AudioCleanupSystems>(contexts);                                 // 62
     Add<InputCleanupSystems>(contexts);                                 // 63
+    app.SetAppSystemsAfterEventsBarrier(std::make_shared<Feature>("AfterEventsBarrier"));
     Add(app.appSystemsAfterEventsBarrier().Value);                      // 64
     Add<GameSwitcherFeature>(contexts, HostedGames());                  // 65
     // clang-format on

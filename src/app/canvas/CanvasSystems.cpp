@@ -30,5 +30,7 @@ void InitAppCanvasSystem::Initialize() {
 }
 
 void InitGameCanvasSystem::Initialize() {
-    CreateLayerEntity(_game, InstantiateForGood<SafeCanvasView>("Safe Game Canvas")->Content).isGameCanvas(true);
+    const GameEntity entity = _game.CreateEntity();
+    entity.isGameCanvas(true);
+    entity.AddView(InstantiateForGood<SafeCanvasView>("Safe Game Canvas")->Content);
 }

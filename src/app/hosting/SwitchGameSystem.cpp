@@ -7,6 +7,8 @@
 #include "app/views/IView.h"
 #include "platform/core/ErrorBoundary.h"
 
+#include <algorithm>
+
 namespace {
 
 /// One of a game's groups of systems, and its place in the root list.
@@ -25,7 +27,8 @@ using ViewPools = std::vector<std::shared_ptr<ecs::ObjectPool<Handle<IView>>>>;
 
 void NotePools(GameContext& game, ViewPools& pools) {
     for (GameEntity entity : game.GetGroup(GameMatcher::ObjectPool))
-        pools.push_back(entity.objectPool().Value);
+        if (std::ranges::find(pools, entity.objectPool().Value) == pools.end())
+            pools.push_back(entity.objectPool().Value);
 }
 
 void DestroyWaitingViews(const ViewPools& pools) {
@@ -91,13 +94,13 @@ void SwitchGameSystem::TearDownGame(IGame& game) {
     ViewPools pools;
     NotePools(_game, pools);
     RetireEntities(game.Name());
+    for (const HostedSystems& each : hosted)
+        each.systems->DeactivateReactiveSystems();
     NotePools(_game, pools);
     DestroyWaitingViews(pools);
 
-    for (const auto& [systems, barrier] : hosted) {
-        systems->DeactivateReactiveSystems();
+    for (const auto& [systems, barrier] : hosted)
         barrier->Remove(systems);
-    }
     HostedGame::EndScope();
     game.Reset();
     Assets::ClearCaches();

@@ -7,6 +7,7 @@
 #include "app/views/IView.h"
 #include "harness/AppTest.h"
 #include "launch/Games.h"
+#include "model/System.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/core/Screen.h"
 #include "platform/ecs/MainThreadDispatcher.h"
@@ -66,6 +67,9 @@ TEST_F(StartUpTest, TheGatesOpenInTurnUnderTheSplash) {
     EXPECT_TRUE(app().isActiveGame());
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(app().GetGroup(AppMatcher::PostServicesInitializedCallback).empty());
+    app().CreateEntity().AddPostServicesInitializedCallback([&] { ++callbacks; });
+    RunFrames();
+    EXPECT_EQ(callbacks, 1);
 
     EXPECT_NE(Scenes::Find("Splash"), nullptr);
     app().isGameReady(true);
@@ -135,6 +139,25 @@ TEST_F(StartUpTest, ARatingIsRemembered) {
     Quit();
     BootBare();
     EXPECT_TRUE(app().isAppRated());
+}
+
+TEST_F(StartUpTest, EachPauseReportRunsAFrameAndAResumeRunsNone) {
+    // Notes, in each pass of the game's systems, whether the app is paused.
+    struct PauseProbe final : ::System {
+        PauseProbe(Contexts& contexts, std::string& notes) : ::System(contexts), _notes(notes) {}
+        void Execute() override { _notes += _app.isAppPaused() ? 'P' : '-'; }
+        std::string& _notes;
+    };
+    std::string notes;
+    BootBare([&](Feature& systems, Contexts& contexts) { systems.Add<PauseProbe>(contexts, notes); });
+    notes.clear();
+    Send("pause");
+    Send("pause");
+    Wait(1);
+    Send("resume");
+    EXPECT_EQ(notes, "PP");
+    RunFrames();
+    EXPECT_EQ(notes, "PP-");
 }
 
 TEST_F(StartUpTest, WorkFromAnotherThreadWaitsOutAPause) {

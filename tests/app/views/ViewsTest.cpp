@@ -261,6 +261,7 @@ TEST_F(ViewsTest, AGameIsTornDownAndBroughtUpAgainWithNothingLeftOver) {
     EXPECT_FALSE(app().isActiveGame());
     EXPECT_EQ(app().appSystemsViewBarrier().Value->count(), 0);
     EXPECT_TRUE(game().GetEntitiesWithGameTag("Test").empty());
+    EXPECT_TRUE(game().GetGroup(GameMatcher::ObjectPool).empty());
     EXPECT_THAT(Scenes::FindAll<ProbeView>(Search::All), IsEmpty());
     EXPECT_THAT(Scenes::FindAll<ProbeModal>(Search::All), IsEmpty());
 }
