@@ -204,6 +204,8 @@ TEST_F(AdsTest, DisablingAdsTakesTheBannerAndInterstitialsButNotVideos) {
 
     Quit();
     BootWithAds();
+    EXPECT_FALSE(ShowsInterstitial());
+    EXPECT_EQ(app().skippedInterstitial().Value, 0) << "a refused request is no skip";
     Send("clock 1000");
     EXPECT_FALSE(CanTap("TestAdBanner"));
     EXPECT_FALSE(ShowsInterstitial());
