@@ -76,6 +76,13 @@ TEST_F(AdsTest, InterstitialsWaitForTheClockAndLongerInTheFirstSession) {
     Send("clock 298");
     EXPECT_FALSE(ShowsInterstitial());
     Send("clock 2");
+    ads().ShowInterstitial(owner, "level_complete");
+    WaitForAd();
+    Send("clock 60");
+    CloseAd();
+    Send("clock 119");
+    EXPECT_FALSE(ShowsInterstitial()) << "the clock restarts when the ad has closed";
+    Send("clock 1");
     EXPECT_TRUE(ShowsInterstitial());
     Send("clock 118");
     EXPECT_FALSE(ShowsInterstitial());
