@@ -9,7 +9,7 @@ class AppRatingPopup final : public ModalUiPopup {
 
     void AddListeners() override {
         OnClick(RateButton, [this] { Accept(); });
-        OnClick(LaterButton, [this] { Close(); });
+        OnClick(LaterButton, [this] { Later(); });
         OnClick(DeclineButton, [this] { Decline(); });
     }
 
@@ -17,6 +17,9 @@ class AppRatingPopup final : public ModalUiPopup {
         AppRating::Rate();
         Close();
     }
+
+    /// Nothing is kept, so the next level of the sequence asks again.
+    void Later() { Close(); }
 
     void Decline() {
         contexts().app.isAppRated(true);

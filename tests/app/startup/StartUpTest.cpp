@@ -77,8 +77,10 @@ TEST_F(StartUpTest, TheGatesOpenInTurnUnderTheSplash) {
     EXPECT_EQ(Scenes::Find("Splash"), nullptr);
 }
 
-TEST_F(StartUpTest, AResumeInTheFrameOfTheGateStartsOneSession) {
+TEST_F(StartUpTest, OnlyTheGateStartsTheFirstSessionAndOnlyOnce) {
     StartHeld();
+    PauseFor(5);
+    EXPECT_FALSE(app().hasSessionStart());
     ReleaseFirstGate();
     Send("pause");
     Send("resume");

@@ -76,6 +76,13 @@ TEST_F(AdsTest, InterstitialsWaitForTheClockAndLongerInTheFirstSession) {
     Send("clock 298");
     EXPECT_FALSE(ShowsInterstitial());
     Send("clock 2");
+    ads().ShowInterstitial(owner, "level_complete");
+    WaitForAd();
+    Send("clock 60");
+    CloseAd();
+    Send("clock 119");
+    EXPECT_FALSE(ShowsInterstitial()) << "the clock restarts when the ad has closed";
+    Send("clock 1");
     EXPECT_TRUE(ShowsInterstitial());
     Send("clock 118");
     EXPECT_FALSE(ShowsInterstitial());
@@ -204,6 +211,8 @@ TEST_F(AdsTest, DisablingAdsTakesTheBannerAndInterstitialsButNotVideos) {
 
     Quit();
     BootWithAds();
+    EXPECT_FALSE(ShowsInterstitial());
+    EXPECT_EQ(app().skippedInterstitial().Value, 0) << "a refused request is no skip";
     Send("clock 1000");
     EXPECT_FALSE(CanTap("TestAdBanner"));
     EXPECT_FALSE(ShowsInterstitial());

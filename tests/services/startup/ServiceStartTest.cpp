@@ -55,6 +55,15 @@ TEST_F(ServiceStartTest, TheClientsAreKeptCurrent) {
     EXPECT_EQ(Property("noads"), "true");
 }
 
+TEST_F(ServiceStartTest, AnEmptyTestNameSetsNoUserProperty) {
+    Configure("App Config:ABTest", "");
+    Configure("App Config:ABGroup", "low");
+    BootBare();
+    RunFrames(2);
+    EXPECT_THAT(AnalyticsClient::Instance().userProperties(), Not(Contains(testing::Pair(testing::_, "low"))));
+    EXPECT_FALSE(AnalyticsClient::Instance().userProperties().contains(""));
+}
+
 TEST_F(ServiceStartTest, RemoteValuesReachEveryConfigurationAndOutlastTheNetwork) {
     Boot();
     const int authored = config().app().AdFreeSkips();
