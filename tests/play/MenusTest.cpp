@@ -108,12 +108,10 @@ TEST_F(MenusTest, EachWayOutOfThePopups) {
         const char *popup, *way;
         bool rated;
     } cases[] = {
-        {"NoAdsPopup", "click OkButton", false},
-        {"NoInternetPopup", "click OkButton", false},
-        {"NoInternetPopup", "back", false},
-        {"AppRatingPopup", "click BackButton", false},
-        {"AppRatingPopup", "click LaterButton", false},
-        {"AppRatingPopup", "click DeclineButton", true},
+        {"NoAdsPopup", "click OkButton", false},        {"NoAdsPopup", "back", false},
+        {"NoInternetPopup", "click OkButton", false},   {"NoInternetPopup", "back", false},
+        {"AppRatingPopup", "click BackButton", false},  {"AppRatingPopup", "back", false},
+        {"AppRatingPopup", "click LaterButton", false}, {"AppRatingPopup", "click DeclineButton", true},
         {"AppRatingPopup", "click RateButton", true},
     };
     BootBare();

@@ -1,6 +1,5 @@
 #include "ui/themes/ThemeSystems.h"
 
-#include "model/config/AssetThemesConfig.h"
 #include "platform/core/Error.h"
 #include "platform/storage/Settings.h"
 
@@ -12,12 +11,12 @@ void InitThemesSystem::Initialize() {
 }
 
 std::string ThemeUserDataSystem::CurrentThemeId() {
-    return Settings::GetString(Key, AssetThemesConfig::DefaultThemeId);
+    return Settings::GetString(Key, DefaultThemeId);
 }
 
 void ThemeUserDataSystem::Initialize() {
     const AppEntity saved = _app.GetEntityWithTheme(CurrentThemeId());
-    _config.SetThemeConfig((saved ? saved : _app.GetEntityWithTheme(AssetThemesConfig::DefaultThemeId)).theme().Value);
+    _config.SetThemeConfig((saved ? saved : _app.GetEntityWithTheme(DefaultThemeId)).theme().Value);
 }
 
 void ThemeUserDataSystem::Execute(const std::vector<ConfigEntity>&) {

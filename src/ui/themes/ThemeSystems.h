@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/System.h"
+#include "model/config/AssetThemesConfig.h"
 
 /// Makes an App entity of each theme in "Themes Config".
 class InitThemesSystem final : public System {
@@ -13,6 +14,8 @@ public:
 class ThemeUserDataSystem final : public ConfigReactiveSystem {
 public:
     static constexpr const char* Key = "Tessaro.Theme.Id";
+    /// The theme used when the saved one is not listed; "Themes Config" is refused without it.
+    static constexpr const char* DefaultThemeId = AssetThemesConfig::DefaultThemeId;
 
     explicit ThemeUserDataSystem(Contexts& contexts) : ReactiveSystem(contexts, ConfigMatcher::ThemeConfig) {}
 

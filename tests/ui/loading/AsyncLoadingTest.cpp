@@ -54,4 +54,14 @@ TEST_F(AsyncLoadingTest, NothingOfOneWaitReachesIntoTheNext) {
     EXPECT_EQ(Overlays(), 0u);
 }
 
+TEST_F(AsyncLoadingTest, TheDriverRaisesItAsAFullScreenAdDoes) {
+    Send("open AsyncLoading");
+    EXPECT_EQ(Overlays(), 1u);
+    EXPECT_FALSE(Named("Outer").activeSelf()) << "it fades in";
+    Wait(8);
+    Tap("CloseButton");
+    RunFrames();
+    EXPECT_EQ(Overlays(), 0u);
+}
+
 } // namespace

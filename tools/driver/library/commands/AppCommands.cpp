@@ -5,9 +5,15 @@
 DRIVER_COMMAND(open, "TEMPLATE") {
     const std::string name(call.Text());
     Require(Assets::Load<Template>(false, name) != nullptr, "There is no template \"{}\".", name);
-    // A template's name says what kind it is.
-    GameContext& game = Contexts::sharedInstance().game;
-    if (name.ends_with("Popup"))
+    // A template's name says what kind it is. The loading overlay is no modal: it stands while its flag is set, and
+    // is raised here as a full-screen ad raises it, so that it fades in and offers its close button.
+    Contexts& contexts = Contexts::sharedInstance();
+    GameContext& game = contexts.game;
+    if (name == "AsyncLoading") {
+        contexts.app.isAsyncLoading(true);
+        contexts.app.asyncLoadingEntity().isCancelable(true);
+        contexts.app.asyncLoadingEntity().isAsyncLoadingFadeIn(true);
+    } else if (name.ends_with("Popup"))
         ViewGameContextExtension::CreateAppPopup(game, name);
     else
         ViewGameContextExtension::CreateAppScreen(game, name);
