@@ -48,7 +48,7 @@ struct Jaw {
 };
 
 /// A loose piece smaller than this, that a bite has cut off, looks like a fault rather than like food.
-constexpr float SmallestPiece = 0.004f;
+constexpr float SmallestPiece = 0.008f;
 
 /// Whether a vertex lies on the face that a bite has laid open.
 bool IsBitten(const Vertex& vertex, const Vertex& inside) {

@@ -16,7 +16,7 @@ void ExpectSlicesCleanly(const Mesh& mesh, const Plane& plane) {
 
 /// A bite may leave small pieces that it has not touched, such as seeds, but it cuts off no crumb of its own.
 void ExpectNoCrumbs(const Mesh& before, const Mesh& bitten) {
-    constexpr float SmallestBittenPiece = 0.004f;
+    constexpr float SmallestBittenPiece = 0.008f;
     std::vector<float> untouched;
     for (const Mesh& piece : models::Pieces(before))
         untouched.push_back(piece.Volume());
