@@ -4,6 +4,7 @@
 #include "game/level/LevelService.h"
 #include "game/skin/IngredientService.h"
 #include "game/undo/Rewind.h"
+#include "platform/render/Graphics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,14 @@ public:
             LevelService::StartLevel(level);
             Send("wait 3");
         }
+    }
+
+    /// Fails the run when the board takes more draw calls than a phone should be asked for.
+    static void CountDrawing(benchmark::State& state) {
+        constexpr int MostDrawCalls = 60;
+        PlayedGame::CountDrawing(state);
+        if (Graphics::statistics().drawCalls > MostDrawCalls)
+            state.SkipWithError("The board takes too many draw calls.");
     }
 };
 

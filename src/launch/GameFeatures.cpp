@@ -41,19 +41,19 @@ using SkinFeature = FeatureOf<InitializeSkinFeatureSystem, ::SkinFeature>;
 // clang-format off
 GameFeatures::GameFeatures(Contexts& contexts) {
     Add<InitializationFeature>(contexts);      // 1
-    Add<CameraFeature>(contexts);          // 2
+    Add<CameraFeature>(contexts);              // 2
     Add<CurrencyFeature>(contexts);            // 3
     Add<LevelFeature>(contexts);               // 4
-    Add<LightingFeature>(contexts);        // 5
+    Add<LightingFeature>(contexts);            // 5
     Add<PhysicsFeature>(contexts);             // 6
     Add<SkinFeature>(contexts);                // 7
     Add<IdleFeature>(contexts);                // 8
     Add<ChallengeFeature>(contexts);           // 9
     Add<StackingFeature>(contexts);            // 10
-    Add<IngredientFeature>(contexts);      // 11
-    Add<EatFeature>(contexts);             // 12
-    Add<TutorialFeature>(contexts);        // 13
-    Add<UndoFoldFeature>(contexts);        // 14
+    Add<IngredientFeature>(contexts);          // 11
+    Add<EatFeature>(contexts);                 // 12
+    Add<TutorialFeature>(contexts);            // 13
+    Add<UndoFoldFeature>(contexts);            // 14
     Add<KeyChestFeature>(contexts);            // 15
     Add<LevelCompleteButtonFeature>(contexts); // 16
 }

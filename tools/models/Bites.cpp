@@ -4,6 +4,8 @@
 #include "platform/math/Scalar.h"
 #include "platform/mesh/Slicer.h"
 
+#include <algorithm>
+
 namespace models {
 
 namespace {
@@ -45,8 +47,30 @@ struct Jaw {
     }
 };
 
+/// A loose piece smaller than this, that a bite has cut off, looks like a fault rather than like food.
+constexpr float SmallestPiece = 0.008f;
+
+/// Whether a vertex lies on the face that a bite has laid open.
+bool IsBitten(const Vertex& vertex, const Vertex& inside) {
+    return vertex.uv == inside.uv && vertex.color == inside.color;
+}
+
+/// Takes out the pieces that a bite has left too small to keep, such as the bits between two teeth. Pieces that the
+/// bite has not touched stay, however small: seeds and grains are meant to be small.
+void DropCrumbs(Mesh& mesh, const Vertex& inside) {
+    const auto isCrumb = [&](const Mesh& piece) {
+        return std::abs(piece.Volume()) < SmallestPiece &&
+               std::ranges::any_of(piece.vertices, [&](const Vertex& vertex) { return IsBitten(vertex, inside); });
+    };
+    Mesh kept;
+    for (const Mesh& piece : Pieces(mesh))
+        if (!isCrumb(piece))
+            Append(kept, piece);
+    mesh = std::move(kept);
+}
+
 /// The side that faces the player once the finished dish has turned.
-const Jaw Jaws[] = {{{-0.42f, 0.44f}, 0.4f}, {{-0.43f, -0.08f}, 0.39f}};
+const Jaw Jaws[] = {{{-0.42f, 0.44f}, 0.4f}, {{-0.43f, -0.16f}, 0.39f}};
 
 Mesh Bite(Mesh mesh, const Jaw& jaw, Vertex inside) {
     mesh.submeshes.clear();
@@ -58,6 +82,7 @@ Mesh Bite(Mesh mesh, const Jaw& jaw, Vertex inside) {
                           return Vertex{position, jaw.Inwards(position), inside.uv, inside.color};
                       }});
     mesh.submeshes.clear();
+    DropCrumbs(mesh, inside);
     mesh.Finish();
     return mesh;
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
+#include <tuple>
 #include <utility>
 
 namespace models {
@@ -30,6 +32,43 @@ void Append(Mesh& mesh, const Mesh& more) {
     for (const uint32_t index : more.indices)
         mesh.indices.push_back(mesh.vertices.size() + index);
     mesh.vertices.insert(mesh.vertices.end(), more.vertices.begin(), more.vertices.end());
+}
+
+std::vector<Mesh> Pieces(const Mesh& mesh) {
+    // Vertices in one place are joined, whatever else they carry, and so are the corners of a triangle.
+    std::vector<uint32_t> joined(mesh.vertices.size());
+    std::iota(joined.begin(), joined.end(), 0);
+    const auto root = [&](uint32_t vertex) {
+        while (joined[vertex] != vertex)
+            vertex = joined[vertex] = joined[joined[vertex]];
+        return vertex;
+    };
+    const auto join = [&](uint32_t a, uint32_t b) { joined[root(a)] = root(b); };
+    std::map<std::tuple<float, float, float>, uint32_t> places;
+    for (uint32_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
+        const Vector3 at = mesh.vertices[vertex].position;
+        join(vertex, places.try_emplace({at.x, at.y, at.z}, vertex).first->second);
+    }
+    for (size_t corner = 0; corner < mesh.indices.size(); corner += 3) {
+        join(mesh.indices[corner + 1], mesh.indices[corner]);
+        join(mesh.indices[corner + 2], mesh.indices[corner]);
+    }
+
+    std::vector<Mesh> pieces;
+    std::map<uint32_t, size_t> pieceOf;
+    std::vector<uint32_t> newIndex(mesh.vertices.size(), UINT32_MAX);
+    for (const uint32_t vertex : mesh.indices) {
+        const auto [slot, isNew] = pieceOf.try_emplace(root(vertex), pieces.size());
+        if (isNew)
+            pieces.emplace_back();
+        Mesh& piece = pieces[slot->second];
+        if (newIndex[vertex] == UINT32_MAX) {
+            newIndex[vertex] = static_cast<uint32_t>(piece.vertices.size());
+            piece.vertices.push_back(mesh.vertices[vertex]);
+        }
+        piece.indices.push_back(newIndex[vertex]);
+    }
+    return pieces;
 }
 
 void AddTriangle(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {

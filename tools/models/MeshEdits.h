@@ -9,6 +9,9 @@ namespace models {
 
 void Append(Mesh& mesh, const Mesh& more);
 
+/// The mesh's loose pieces: those that share no place with each other. Each holds the vertices that it uses.
+std::vector<Mesh> Pieces(const Mesh& mesh);
+
 /// Adds a triangle, unless two of its corners are in one place.
 void AddTriangle(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c);
 
