@@ -131,6 +131,17 @@ TEST_F(StackingTest, AWonLevelLeadsIntoTheTowerAndAGameSwitchBeginsItAfresh) {
     WinLevel();
     WaitForModal(CompletePopup);
     Tap("ContinueButton");
+    // The curtain takes every tap from its first frame until it has lifted by itself.
+    const auto curtain = [] { return Scenes::Find("Safe Game Canvas/SafeArea/Content/Plyfold StackingFadeScreen"); };
+    WaitUntil([&] { return curtain(); }, "the curtain", 2);
+    EXPECT_FALSE(CanTap("PauseButton"));
+    Wait(0.5);
+    Shot("stacking-fade");
+    Wait(0.45);
+    EXPECT_TRUE(curtain());
+    EXPECT_FALSE(CanTap("PauseButton"));
+    WaitUntil([&] { return !curtain(); }, "the curtain to lift", 2);
+    EXPECT_TRUE(CanTap("PauseButton"));
     Drop();
     Drop(0.5f);
     EXPECT_TRUE(Stacks().empty());
