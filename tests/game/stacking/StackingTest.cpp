@@ -238,6 +238,22 @@ TEST_F(StackingTest, TheIngredientsSurviveAListThatHasShrunkOrIsEmpty) {
     EXPECT_EQ(Drop(), 0);
 }
 
+TEST_F(StackingTest, TheIngredientsRunOnFromOneTowerToTheNext) {
+    Set("Plyfold Config:StackHeights", "[4, 3]");
+    LaunchIntoStacking(0);
+    const auto dropAll = [&](int blocks) {
+        game().ReplacePossibleStackSkins({4, 7});
+        std::vector<int32_t> ingredients;
+        while (blocks-- > 0)
+            ingredients.push_back(Drop());
+        return ingredients;
+    };
+    EXPECT_EQ(dropAll(4), (std::vector{4, 7, 4, 0}));
+    game().CreateEntity().AddStartStackLevel(1);
+    RunFrames(2);
+    EXPECT_EQ(dropAll(3), (std::vector{7, 4, 0}));
+}
+
 TEST_F(StackingTest, ABlockTakesOneTapAndNoneDuringThePause) {
     LaunchIntoStacking(1);
     Drop();
