@@ -35,7 +35,7 @@ class StackingLevelCompletePopupView final : public LevelEndPopup {
     }
 
     void PlanEntrance() override {
-        constexpr float StarSeconds = 0.7f;
+        constexpr float StarSeconds = 0.7f, ButtonFadeSeconds = 0.2f;
         LevelEndPopup::PlanEntrance();
         for (const Handle<Transform>& star : _starImages)
             star->localScale({});
@@ -45,7 +45,7 @@ class StackingLevelCompletePopupView final : public LevelEndPopup {
         const float scoreAt = StarSeconds * static_cast<float>(_stars), progressAt = scoreAt + Entrance::Slow;
         _entrance.FadeIn(scoreAt, *_scoreLabel);
         _entrance.Call(progressAt, [this] { LevelProgressView->ShowAnimation(); });
-        _entrance.Pop(progressAt + Entrance::Slow, *ContinueButton);
+        _entrance.Pop(progressAt + Entrance::Slow, *ContinueButton, ButtonFadeSeconds);
     }
 
     void PlanStar(int32_t index, float at) {

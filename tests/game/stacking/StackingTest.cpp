@@ -131,6 +131,17 @@ TEST_F(StackingTest, AWonLevelLeadsIntoTheTowerAndAGameSwitchBeginsItAfresh) {
     WinLevel();
     WaitForModal(CompletePopup);
     Tap("ContinueButton");
+    // The curtain takes every tap from its first frame until it has lifted by itself.
+    const auto curtain = [] { return Scenes::Find("Safe Game Canvas/SafeArea/Content/Plyfold StackingFadeScreen"); };
+    WaitUntil([&] { return curtain(); }, "the curtain", 2);
+    EXPECT_FALSE(CanTap("PauseButton"));
+    Wait(0.5);
+    Shot("stacking-fade");
+    Wait(0.45);
+    EXPECT_TRUE(curtain());
+    EXPECT_FALSE(CanTap("PauseButton"));
+    WaitUntil([&] { return !curtain(); }, "the curtain to lift", 2);
+    EXPECT_TRUE(CanTap("PauseButton"));
     Drop();
     Drop(0.5f);
     EXPECT_TRUE(Stacks().empty());
@@ -225,6 +236,22 @@ TEST_F(StackingTest, TheIngredientsSurviveAListThatHasShrunkOrIsEmpty) {
     EXPECT_EQ(Drop(), 4);
     game().ReplacePossibleStackSkins({});
     EXPECT_EQ(Drop(), 0);
+}
+
+TEST_F(StackingTest, TheIngredientsRunOnFromOneTowerToTheNext) {
+    Set("Plyfold Config:StackHeights", "[4, 3]");
+    LaunchIntoStacking(0);
+    const auto dropAll = [&](int blocks) {
+        game().ReplacePossibleStackSkins({4, 7});
+        std::vector<int32_t> ingredients;
+        while (blocks-- > 0)
+            ingredients.push_back(Drop());
+        return ingredients;
+    };
+    EXPECT_EQ(dropAll(4), (std::vector{4, 7, 4, 0}));
+    game().CreateEntity().AddStartStackLevel(1);
+    RunFrames(2);
+    EXPECT_EQ(dropAll(3), (std::vector{7, 4, 0}));
 }
 
 TEST_F(StackingTest, ABlockTakesOneTapAndNoneDuringThePause) {
