@@ -15,7 +15,11 @@ class TapCounter final : public Script, public IPointerClickHandler, public IDra
 
     void OnStart() override {
         _taps = Settings::GetInt("Taps");
-        Application::Instance().pauseChanged.Add(this, [this](bool) { Settings::SetInt("Taps", _taps); });
+        Application::Instance().pauseChanged.Add(this, [this](bool paused) {
+            Settings::SetInt("Taps", _taps);
+            if (paused)
+                Settings::SetInt("Pauses", Settings::GetInt("Pauses") + 1);
+        });
     }
 
     void OnFrame() override { _label->text(fmt::format("{} taps", _taps)); }
@@ -81,6 +85,13 @@ TEST_F(DriverTest, QuittingPausesFirstSoTheLastChangeIsKept) {
     Kill();
     Start();
     EXPECT_THAT(Texts(), testing::ElementsAre("7 taps"));
+}
+
+TEST_F(DriverTest, QuittingWhilePausedReportsNoSecondPause) {
+    Start();
+    Send("pause");
+    Restart();
+    EXPECT_EQ(Settings::GetInt("Pauses"), 1);
 }
 
 TEST_F(DriverTest, TheClockAndTheSeedAreInjected) {
