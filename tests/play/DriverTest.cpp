@@ -149,8 +149,8 @@ TEST_F(DriverTest, FramesThatAreNotDrawnLoadNoGraphicsDriver) {
     EXPECT_EQ(exitCode(fmt::format("wait 5\nscreen\nshot {}/a.png\n", folder().string()), "--size 360x640"), 0);
     EXPECT_THAT(Resources::ReadFile(folder() / "out"),
                 testing::ContainsRegex("\"ok\":true.*\"ok\":true.*\"ok\":false"));
-    EXPECT_NE(exitCode("", "--size 0x0"), 0);
-    EXPECT_NE(exitCode("", "--set Nothing:Price=1"), 0);
+    EXPECT_EQ(exitCode("", "--size 0x0"), 1);
+    EXPECT_EQ(exitCode("", "--set Nothing:Price=1"), 1);
 }
 
 } // namespace
