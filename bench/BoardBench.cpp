@@ -1,4 +1,5 @@
 // The real game, with every ingredient unlocked, on a full board. A 60 Hz frame has 16,667 us.
+#include "AllocationCount.h"
 #include "PlayedGame.h"
 #include "game/fold/Board.h"
 #include "game/level/LevelService.h"
@@ -34,8 +35,15 @@ public:
 void FullBoardAtRest(benchmark::State& state) {
     const FullBoard board;
     FullBoard::RunFrame();
-    for (auto _ : state)
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        allocations -= AllocationCount();
         FullBoard::RunFrame();
+        allocations += AllocationCount();
+    }
+    // Per frame. The game allocates when it saves the level's time, every few seconds.
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     FullBoard::CountDrawing(state);
 }
 BENCHMARK(FullBoardAtRest)->Unit(benchmark::kMicrosecond);

@@ -75,6 +75,8 @@ void BoardUnchanged(benchmark::State& state) {
     }
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["framesToDraw"] = changed;
+    if (changed > 0 || allocations > 0)
+        state.SkipWithError("A frame equal to the last would be drawn, or its composing allocated.");
 }
 BENCHMARK(BoardUnchanged)->Unit(benchmark::kMicrosecond);
 

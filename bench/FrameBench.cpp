@@ -6,11 +6,13 @@
 #include "platform/host/Frame.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/tween/Tweens.h"
 
+#include <EGL/egl.h>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -44,15 +46,19 @@ void BuildSteadyScene() {
     }
 }
 
-/// A whole frame up to its draw list, with no graphics context. It fails if it allocates.
+/// A whole frame up to its draw list, with no graphics context. It fails if it allocates or makes a context.
 void SteadyFrame(benchmark::State& state) {
     const auto runFrame = [] {
         Frame::Run(SteadyFrameSeconds);
         Frame::Compose();
     };
+    // The benchmarks before may have drawn.
+    Graphics::Release();
     BuildSteadyScene();
     MeasureSteadyFrames(state, runFrame);
     Scenes::DestroyAll();
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT)
+        state.SkipWithError("A frame that was not drawn made a graphics context.");
 }
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -37,5 +37,6 @@ void PlayedGame::RunFrame() {
 void PlayedGame::CountDrawing(benchmark::State& state) {
     Graphics::Capture();
     state.counters["drawCalls"] = Graphics::statistics().drawCalls;
+    state.counters["canvasDrawCalls"] = Graphics::statistics().overlayDrawCalls;
     state.counters["triangles"] = Graphics::statistics().triangles;
 }

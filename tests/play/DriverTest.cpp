@@ -15,7 +15,11 @@ class TapCounter final : public Script, public IPointerClickHandler, public IDra
 
     void OnStart() override {
         _taps = Settings::GetInt("Taps");
-        Application::Instance().pauseChanged.Add(this, [this](bool) { Settings::SetInt("Taps", _taps); });
+        Application::Instance().pauseChanged.Add(this, [this](bool paused) {
+            Settings::SetInt("Taps", _taps);
+            if (paused)
+                Settings::SetInt("Pauses", Settings::GetInt("Pauses") + 1);
+        });
     }
 
     void OnFrame() override { _label->text(fmt::format("{} taps", _taps)); }
@@ -83,6 +87,13 @@ TEST_F(DriverTest, QuittingPausesFirstSoTheLastChangeIsKept) {
     EXPECT_THAT(Texts(), testing::ElementsAre("7 taps"));
 }
 
+TEST_F(DriverTest, QuittingWhilePausedReportsNoSecondPause) {
+    Start();
+    Send("pause");
+    Restart();
+    EXPECT_EQ(Settings::GetInt("Pauses"), 1);
+}
+
 TEST_F(DriverTest, TheClockAndTheSeedAreInjected) {
     options.clock = 1000;
     Start();
@@ -138,8 +149,8 @@ TEST_F(DriverTest, FramesThatAreNotDrawnLoadNoGraphicsDriver) {
     EXPECT_EQ(exitCode(fmt::format("wait 5\nscreen\nshot {}/a.png\n", folder().string()), "--size 360x640"), 0);
     EXPECT_THAT(Resources::ReadFile(folder() / "out"),
                 testing::ContainsRegex("\"ok\":true.*\"ok\":true.*\"ok\":false"));
-    EXPECT_NE(exitCode("", "--size 0x0"), 0);
-    EXPECT_NE(exitCode("", "--set Nothing:Price=1"), 0);
+    EXPECT_EQ(exitCode("", "--size 0x0"), 1);
+    EXPECT_EQ(exitCode("", "--set Nothing:Price=1"), 1);
 }
 
 } // namespace

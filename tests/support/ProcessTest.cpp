@@ -8,6 +8,9 @@
 #include <fstream>
 
 ProcessTest::ProcessTest() {
+    // No test plays through the machine's speakers, and so every one of them finds no sound device, whatever the
+    // machine has. The loopback device needs none of the sound library's back ends.
+    setenv("ALSOFT_DRIVERS", "none", true);
     RestartProcess();
 }
 

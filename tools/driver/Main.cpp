@@ -8,8 +8,9 @@
 
 int main(int count, char** arguments) {
     DriveOptions options;
+    // The driver answers only success or failure, so a mistake on its command line is a failure like any other.
     if (const std::optional<int> exitCode = CommandLine::Read(count, arguments, Application::Version, options))
-        return *exitCode;
+        return *exitCode == EXIT_SUCCESS ? EXIT_SUCCESS : EXIT_FAILURE;
     try {
         Driver(options).Serve(std::cin, std::cout);
         return ErrorBoundary::count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

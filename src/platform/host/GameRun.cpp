@@ -51,7 +51,9 @@ void GameRun::Resume() {
 }
 
 void GameRun::Quit() {
-    Pause();
+    // A game that is paused already has heard so and stored its changes; a second report would count twice.
+    if (!_paused)
+        Pause();
     ErrorBoundary::Run([] { Application::Instance().quitting.Invoke(); });
     Settings::Flush();
 }

@@ -21,7 +21,7 @@ public:
     void Pause();
     void Resume();
 
-    /// Pauses first, as a phone would: that is when the game stores its last changes.
+    /// Pauses first unless paused already, as a phone would: that is when the game stores its last changes.
     void Quit();
 
 private:

@@ -47,10 +47,14 @@ std::optional<int> CommandLine::Read(int count, const char* const* arguments, st
         ->delimiter('x')
         ->expected(2)
         ->allow_extra_args(false)
-        ->check(CLI::Range(1, LargestSide));
-    program.add_option("--notch", options.notch, "Unsafe pixels at the top")->check(CLI::Range(0, LargestSide));
+        ->check(CLI::Range(1, LargestSide))
+        ->default_str(fmt::format("{}x{}", options.width, options.height));
+    program.add_option("--notch", options.notch, "Unsafe pixels at the top")
+        ->check(CLI::Range(0, LargestSide))
+        ->capture_default_str();
     program.add_option("--seed", options.seed, "Feeds every random source")->capture_default_str();
-    program.add_option("--clock", options.clock, "The Unix time at the start");
+    program.add_option("--clock", options.clock, "The Unix time at the start")
+        ->default_str(fmt::format("{}", options.clock));
     program.add_option("--assets", options.assets, "A folder to search first")->check(CLI::ExistingDirectory);
     program.add_option("--set", options.overrides, "Overrides a property of a configuration asset")
         ->type_name("ASSET:Property=JSON")

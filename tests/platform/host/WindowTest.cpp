@@ -130,15 +130,22 @@ TEST_F(WindowTest, MinimisingPausesRealInputArrivesAndASignalQuitsCleanly) {
 
     EXPECT_EQ(PlayInWindow(options), EXIT_SUCCESS);
 
-    std::erase_if(logLines, [](const std::string& line) { return line.find("sound") != line.npos; });
     EXPECT_THAT(logLines,
-                testing::ElementsAre("paused true", "paused false", "screen 360", "text q",
-                                     "drag 100.5 539.5 to 200.5 339.5", "wheel -1", "back", "paused true", "quitting"));
+                testing::ElementsAre("There is no sound device, so the game runs silently.", "paused true",
+                                     "paused false", "screen 360", "text q", "drag 100.5 539.5 to 200.5 339.5",
+                                     "wheel -1", "back", "paused true", "quitting"));
 }
 
-TEST_F(WindowTest, WithNoDisplayItSaysSoAndFails) {
+TEST_F(WindowTest, WithNoDisplayOrNoGles3ItSaysSoAndFails) {
     EXPECT_EQ(PlayInWindow(options), EXIT_FAILURE);
     EXPECT_THAT(errorLines, testing::ElementsAre(testing::HasSubstr("no display")));
+
+    // A video driver that was asked for, but that offers no OpenGL ES at all.
+    setenv("SDL_VIDEODRIVER", "dummy", true);
+    EXPECT_EQ(PlayInWindow(options), EXIT_FAILURE);
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_THAT(errorLines.back(), testing::HasSubstr("OpenGL ES 3"));
+    EXPECT_EQ(errorLines.size(), 2);
     EXPECT_FALSE(std::filesystem::exists(options.data));
 }
 
