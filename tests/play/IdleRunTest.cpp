@@ -91,9 +91,14 @@ TEST_F(IdleRunTest, FromTheFirstBuildingToTheSecondIsland) {
     Wait(1);
     EXPECT_EQ(Coins(), 410) << "collected again before the wait was over";
     Send("clock 181");
+    Wait(1);
+    Tap("Area1/Bubble");
+    Wait(1);
+    EXPECT_EQ(Coins(), 420) << "not collected after the full wait";
+    Send("clock 181");
     Tap("CollectAllButton");
     WatchVideo();
-    EXPECT_EQ(Coins(), 440);
+    EXPECT_EQ(Coins(), 450);
 
     Leave();
     EXPECT_EQ(Send("board")["stacks"], board) << "the puzzle is as it was left";
