@@ -197,6 +197,24 @@ TEST_F(ConsentTest, AFailedDeletionCanBeSentAgain) {
     EXPECT_EQ(Logged("key-of-ours"), 0);
 }
 
+TEST_F(ConsentTest, AStalledDeletionFailsOnceTheWebClientGivesUp) {
+    LoopbackServer server;
+    server.Serve("/delete", {.stalls = true});
+    Configure("App Config:GdprDeleteDataUrl", server.Url("/delete"));
+    BootBare();
+    Open("GdprDeleteDataPopup");
+    Fill("EmailInputLabel", "me@example.org");
+    Tap("SendRequestButton");
+    EXPECT_TRUE(app().isAsyncLoading());
+
+    // Each frame waits for the request in real time, so this one takes the whole time-out.
+    RunFrames();
+    Wait(SettleSeconds);
+    EXPECT_FALSE(app().isAsyncLoading());
+    EXPECT_THAT(Modals(), ElementsAre("GdprDeleteDataPopup", "GdprFailPopup"));
+    EXPECT_EQ(Logged("delete_my_data Value: fail"), 1);
+}
+
 TEST_F(ConsentTest, AskingForOnesDataOpensAMailWhenThereIsAnAddress) {
     const auto ask = [&] {
         BootBare();
