@@ -27,6 +27,8 @@ TEST_F(LocaleServiceTest, PrefersTheEndpointThenItsLastAnswerThenTheDevice) {
         server.Serve("/b.txt", {.body = "Sign in to this network", .headers = headers});
         EXPECT_EQ(lookUp(server.Url()), "US/USCA") << headers.size();
     }
+    server.Serve("/b.txt", {.stalls = true});
+    EXPECT_EQ(lookUp(server.Url()), "US/USCA") << "a server that says nothing holds the start for 3 s only";
     EXPECT_EQ(Settings::GetString("Tessaro.Locale.SubRegion"), "USCA");
 }
 
