@@ -2,6 +2,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/vendors/Device.h"
 #include "services/ServicesTest.h"
+#include "ui/widgets/UiSwitch.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ TEST_F(ConsentTest, ThePopupHoldsTheStartUntilTheAgeIsConfirmed) {
     WaitUntil([&] { return CanTap("StartButton"); });
     Tap("AgeButton");
     EXPECT_FALSE(CanTap("StartButton"));
+}
+
+TEST_F(ConsentTest, APlayerWhoMovesIntoTheRulesIsAskedWithEverySwitchOff) {
+    SeedSave({{AdvertisingChoice, 0}, {AnalyticsChoice, 0}, {AgeChoice, 0}});
+    options.country = "DE";
+    Start();
+    WaitForModal("GdprPopup");
+    Wait(SettleSeconds);
+
+    std::vector<bool> shown;
+    for (const Handle<UiSwitch>& each : Scenes::FindAll<UiSwitch>())
+        shown.push_back(each->IsToggled());
+    EXPECT_THAT(shown, ElementsAre(false, false, false));
+    EXPECT_THAT(SavedChoices(), ElementsAre(0, 0, 0));
+    EXPECT_FALSE(app().isContinueWithGdprConsent());
 }
 
 class ConsentChoiceTest : public ConsentTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
