@@ -20,10 +20,17 @@ class GdprPopup final : public ConsentChoicesPopup {
         _advertising.Switch->SetIsToggled(app.gdprAdvertising().Value == GdprStatus::OptIn, false);
         _analytics.Switch->SetIsToggled(app.gdprAnalytics().Value == GdprStatus::OptIn, false);
 
-        _age.Switch->AddToggleListener(linkScope(),
-                                       [this](UiSwitch& age) { StartButton->UiElement().IsEnabled(age.IsToggled()); });
+        _age.Switch->AddToggleListener(linkScope(), [this](UiSwitch&) { EvaluateStart(); });
         _age.Switch->SetIsToggled(app.gdprAge().Value == GdprStatus::OptIn, false);
     }
+
+    /// Back from an explanation, the button answers to the age switch as it is now.
+    void Resume(Completion onComplete) override {
+        ConsentChoicesPopup::Resume(std::move(onComplete));
+        EvaluateStart();
+    }
+
+    void EvaluateStart() { StartButton->UiElement().IsEnabled(_age.Switch->IsToggled()); }
 
     void AddListeners() override {
         ConsentChoicesPopup::AddListeners();

@@ -22,8 +22,13 @@ TEST_F(LocaleServiceTest, PrefersTheEndpointThenItsLastAnswerThenTheDevice) {
     EXPECT_EQ(lookUp(server.Url()), "US/USCA");
     server.Serve("/b.txt", {.status = 500, .headers = {{"x-client-region", "DE"}, {"x-client-sub-region", "DE"}}});
     EXPECT_EQ(lookUp(server.Url()), "US/USCA");
-    server.Serve("/b.txt", {.body = "Sign in to this network"});
-    EXPECT_EQ(lookUp(server.Url()), "US/USCA");
+    // A success that lacks either header is no answer, and must not make the known region be forgotten.
+    for (const WebHeaders& headers : {WebHeaders{}, {{"x-client-region", "DE"}}, {{"x-client-sub-region", "DE"}}}) {
+        server.Serve("/b.txt", {.body = "Sign in to this network", .headers = headers});
+        EXPECT_EQ(lookUp(server.Url()), "US/USCA") << headers.size();
+    }
+    server.Serve("/b.txt", {.stalls = true});
+    EXPECT_EQ(lookUp(server.Url()), "US/USCA") << "a server that says nothing holds the start for 3 s only";
     EXPECT_EQ(Settings::GetString("Tessaro.Locale.SubRegion"), "USCA");
 }
 

@@ -2,6 +2,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/vendors/Device.h"
 #include "services/ServicesTest.h"
+#include "ui/widgets/UiSwitch.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ TEST_F(ConsentTest, ThePopupHoldsTheStartUntilTheAgeIsConfirmed) {
     WaitUntil([&] { return CanTap("StartButton"); });
     Tap("AgeButton");
     EXPECT_FALSE(CanTap("StartButton"));
+}
+
+TEST_F(ConsentTest, APlayerWhoMovesIntoTheRulesIsAskedWithEverySwitchOff) {
+    SeedSave({{AdvertisingChoice, 0}, {AnalyticsChoice, 0}, {AgeChoice, 0}});
+    options.country = "DE";
+    Start();
+    WaitForModal("GdprPopup");
+    Wait(SettleSeconds);
+
+    std::vector<bool> shown;
+    for (const Handle<UiSwitch>& each : Scenes::FindAll<UiSwitch>())
+        shown.push_back(each->IsToggled());
+    EXPECT_THAT(shown, ElementsAre(false, false, false));
+    EXPECT_THAT(SavedChoices(), ElementsAre(0, 0, 0));
+    EXPECT_FALSE(app().isContinueWithGdprConsent());
 }
 
 class ConsentChoiceTest : public ConsentTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
@@ -195,6 +211,24 @@ TEST_F(ConsentTest, AFailedDeletionCanBeSentAgain) {
     EXPECT_EQ(Logged("delete_my_data Value: fail"), 1);
     EXPECT_EQ(Logged("delete_my_data Value: success"), 1);
     EXPECT_EQ(Logged("key-of-ours"), 0);
+}
+
+TEST_F(ConsentTest, AStalledDeletionFailsOnceTheWebClientGivesUp) {
+    LoopbackServer server;
+    server.Serve("/delete", {.stalls = true});
+    Configure("App Config:GdprDeleteDataUrl", server.Url("/delete"));
+    BootBare();
+    Open("GdprDeleteDataPopup");
+    Fill("EmailInputLabel", "me@example.org");
+    Tap("SendRequestButton");
+    EXPECT_TRUE(app().isAsyncLoading());
+
+    // Each frame waits for the request in real time, so this one takes the whole time-out.
+    RunFrames();
+    Wait(SettleSeconds);
+    EXPECT_FALSE(app().isAsyncLoading());
+    EXPECT_THAT(Modals(), ElementsAre("GdprDeleteDataPopup", "GdprFailPopup"));
+    EXPECT_EQ(Logged("delete_my_data Value: fail"), 1);
 }
 
 TEST_F(ConsentTest, AskingForOnesDataOpensAMailWhenThereIsAnAddress) {

@@ -48,4 +48,19 @@ TEST_F(LinksTest, SoIsEachPushMessage) {
     EXPECT_THAT(app().firebaseMessagingToken().Value, Not(IsEmpty()));
 }
 
+TEST_F(LinksTest, ALinkThatOpensTheGameWaitsUntilTheGameListens) {
+    options.country = "DE";
+    options.url = "plyfold://open?level=12&id=promo";
+    Start();
+    WaitForModal("GdprPopup");
+    Wait(2);
+    EXPECT_EQ(Logged("linkId"), 0);
+
+    for (const char* row : {"AdvertisingButton", "AnalyticsButton", "AgeButton", "StartButton"})
+        Tap(row);
+    WaitUntil([] { return game().hasCompletedLevels() && game().completedLevels().Value == 12; }, "the link's level");
+    EXPECT_EQ(Logged("linkId: promo"), 1);
+    EXPECT_FALSE(app().hasDynamicLink());
+}
+
 } // namespace
