@@ -177,4 +177,8 @@ TEST_F(TrackersTest, EachServiceHearsOnlyItsOwnEventsUnderItsOwnNames) {
             EXPECT_EQ(Last(each.service), each.last);
         }
     }
+    // The debug lines of a few of them: no level type, and the retries counted as the social service counts them.
+    EXPECT_THAT(logLines, Contains(EndsWith("DebugTracker: TrackLevelStart(1, 1, False)")));
+    EXPECT_THAT(logLines, Contains(EndsWith("DebugTracker: TrackChallengeLevelRetry(1, 0.00, 0, -1)")));
+    EXPECT_THAT(logLines, Contains(EndsWith("DebugTracker: TrackNetworkStatus Status: CarrierData")));
 }
