@@ -9,6 +9,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using ChallengeFlowTest = ChallengeTest;
 
 /// Clicks past anything that covers the button, as a tap does that comes before the cover.
@@ -101,8 +102,17 @@ TEST_F(ChallengeFlowTest, AWrongFoldLosesAndAVideoBuysOneRetry) {
     Tap("ContinueButton");
     WaitForBoard();
     EXPECT_EQ(Playing(), "Normal 11");
+
+    Quit();
+    Boot();
+    RunFrames(2);
+    EXPECT_EQ(Playing(), "Normal 11");
+    EXPECT_EQ(Balance(), 85);
     EXPECT_EQ(StateOf(0), ChallengeState::Completed);
     EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 2);
+    const std::string statistics = Settings::GetString("Plyfold.Level.Challenge.0.MetaData");
+    EXPECT_THAT(statistics, HasSubstr(R"("Fails":1,)"));
+    EXPECT_THAT(statistics, HasSubstr(R"("Retries":2,)"));
 }
 
 TEST_F(ChallengeFlowTest, AVideoThatPaysNothingLeavesTheFailPopupUsable) {
@@ -138,7 +148,14 @@ TEST_F(ChallengeFlowTest, GivingUpListsTheChallengesOverTheNormalLevel) {
     Tap("CloseButton");
     WaitForBoard();
     EXPECT_EQ(Playing(), "Normal 10");
-    EXPECT_EQ(Settings::GetInt("Plyfold.Challenge.0.State"), 3);
+
+    // The challenge is still due, so the next start offers it again.
+    Quit();
+    Boot();
+    RunFrames(2);
+    EXPECT_EQ(Playing(), "Challenge 0");
+    EXPECT_EQ(StateOf(0), ChallengeState::Failed);
+    EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 0);
 }
 
 TEST_F(ChallengeFlowTest, TheCardsStartOneChallengeHoweverManyAreTapped) {
