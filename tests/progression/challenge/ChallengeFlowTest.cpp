@@ -7,9 +7,11 @@
 
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using ChallengeFlowTest = ChallengeTest;
 
 /// Clicks past anything that covers the button, as a tap does that comes before the cover.
@@ -139,11 +141,18 @@ TEST_F(ChallengeFlowTest, AVideoThatPaysNothingLeavesTheFailPopupUsable) {
 }
 
 TEST_F(ChallengeFlowTest, GivingUpListsTheChallengesOverTheNormalLevel) {
+    SeedSave({{"Plyfold.Challenge.1.State", 1}, {"Plyfold.Challenge.2.State", 4}});
     PlayChallenge();
     Tap("GiveUpButton");
     WaitForModal(ListScreen);
     WaitForText("Not yet!");
+    Wait(1);
+    // Our challenges have no cost, no opening level and no kind of score, so those labels stay empty.
     EXPECT_FALSE(ShowsText("Opens at"));
+    const DriverAnswer screen = Send("screen");
+    for (const DriverAnswer& text : screen["texts"])
+        EXPECT_THAT(text["path"].get<std::string>(), Not(AnyOf(HasSubstr("UnlockButton"), HasSubstr("ScoreLabel"))));
+    EXPECT_TRUE(ShowsText("Ready for you") && ShowsText("Solved!"));
     EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 0);
     Tap("CloseButton");
     WaitForBoard();
