@@ -183,6 +183,7 @@ TEST_F(ChallengeFlowTest, TheCardsStartOneChallengeHoweverManyAreTapped) {
 
     Tap("GiveUpButton");
     Tap("ChallengeUiViewMoves/PlayButton");
+    EXPECT_FALSE(CanTap("CloseButton")) << "The blink lets taps through.";
     ClickAtOnce("PlayButton");
     ClickAtOnce("RetryButton");
     Wait(2);
