@@ -172,6 +172,13 @@ TEST_F(ChallengeFlowTest, TheCardsStartOneChallengeHoweverManyAreTapped) {
     PlayChallenge();
     const auto events = LevelEvents::Record();
     Tap("GiveUpButton");
+    ServiceBehaviour::Instance().displayFails = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Tap("PlayAgainButton");
+        Tap("NoAdsPopup/OkButton");
+    }
+    ServiceBehaviour::Instance().displayFails = false;
+    Wait(5);
     Tap("PlayAgainButton");
     Tap("Close");
     Tap("RetryButton");
