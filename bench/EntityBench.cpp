@@ -1,4 +1,5 @@
 // The entity framework, on the real Game context.
+#include "AllocationCount.h"
 #include "model/Feature.h"
 #include "model/System.h"
 
@@ -34,7 +35,7 @@ private:
     }
 };
 
-/// The one function whose instructions are counted.
+/// The one function whose instructions scripts/count-instructions counts.
 template <class Round>
 [[gnu::noinline]] void CountedRound(Round& round) {
     round();
@@ -44,9 +45,16 @@ template <class Round>
 template <class Round>
 void MeasureRounds(benchmark::State& state, int items, Round round) {
     round();
-    for (auto _ : state)
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        allocations -= AllocationCount();
         CountedRound(round);
+        allocations += AllocationCount();
+    }
     state.SetItemsProcessed(state.iterations() * items);
+    state.counters["itemsPerRound"] = items;
+    state.counters["allocationsPerRound"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 void EntitiesCreateAndDestroy(benchmark::State& state) {

@@ -13,12 +13,15 @@ block()
     endforeach()
     list(TRANSFORM outputs PREPEND "${folder}/")
 
-    file(GLOB schemas CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/schema/*.schema")
+    # Named from the source root, which is how errors and the generated code's `#line`s name them.
+    file(GLOB schemas CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_LIST_DIR}/schema/*.schema")
+    list(TRANSFORM schemas PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE schema_files)
     file(GLOB generator CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/schema/*.py")
     add_custom_command(OUTPUT ${outputs}
         COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tools/schema/generate.py"
             --output "${folder}" --sources ${source_count} ${schemas}
-        DEPENDS ${schemas} ${generator}
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+        DEPENDS ${schema_files} ${generator}
         COMMENT "Generating the contexts"
         VERBATIM)
     target_sources(model PRIVATE ${outputs})

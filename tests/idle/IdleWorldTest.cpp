@@ -218,6 +218,23 @@ TEST_F(IdleWorldTest, TheSeaFollowsTheSoundSwitch) {
     EXPECT_TRUE(On<AudioSource>("Surf").mute());
 }
 
+TEST_F(IdleWorldTest, APuzzleObjectHidesWhileTheWorldIsOpenAndTakesItsEntityAlong) {
+    WriteAsset("templates/HiddenInTheWorld.xml", "<Object><DisableOnIdleView/></Object>");
+    SeedSave({{"Plyfold.CompletedLevels", 20}});
+    BootIntoLevel();
+    SceneObject& hidden = Assets::Instantiate(false, "HiddenInTheWorld");
+    for (int visit = 0; visit < 2; ++visit) {
+        OpenWorld();
+        EXPECT_FALSE(hidden.activeSelf());
+        CloseWorld();
+        EXPECT_TRUE(hidden.activeSelf());
+    }
+    const size_t entities = game().count();
+    hidden.Destroy();
+    RunFrames();
+    EXPECT_EQ(game().count(), entities - 1);
+}
+
 TEST_F(IdleWorldTest, EveryStructureStandsInTheWorldAndHasALookAndAPictureForEachLevel) {
     Enter();
     for (GameEntity structure : game().GetGroup(GameMatcher::IdleStructureMaxLevel)) {

@@ -1,14 +1,17 @@
 """Tests of the generator in tools/schema."""
 
+import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "schema"))
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "schema"))
 
 from layout import lay_out
 from reader import read_schema
+from records import declarations_header
 from schema import SchemaError
 
 
@@ -43,6 +46,17 @@ class SchemaGeneratorTest(unittest.TestCase):
         ]:
             with self.subTest(text), self.assertRaisesRegex(SchemaError, f"Test.schema:{line}: error: .*{complaint}"):
                 contexts_of(text)
+
+    def test_a_mistyped_field_is_blamed_on_its_own_line_by_the_compiler(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "Test.schema"
+            path.write_text("context Game\n" + entry("Coin", "Count: int", "Value: itn"))
+            header = Path(folder) / "Declarations.h"
+            header.write_text(declarations_header(read_schema([path])))
+            compiled = subprocess.run(["c++", "-std=c++20", "-fsyntax-only", f"-I{ROOT / 'src'}", header],
+                                      capture_output=True, text=True)
+        first_error = next(line for line in compiled.stderr.splitlines() if "error:" in line)
+        self.assertRegex(first_error, r"Test\.schema:5:\d+: error: .*itn")
 
     def test_slots_events_and_cleanups_each_have_their_own_order(self):
         contexts = contexts_of(

@@ -111,7 +111,7 @@ class FileReader:
         pattern = r"([A-Za-z]\w*): *([^/ ][^/]*?) *(?:/// *(.*))?"
         name, type, comment = self.expect(pattern, text, "Name: type").groups("")
         self.require(all(name != other.name for other in self.component.fields), f"the field {name} is given twice")
-        self.component.fields.append(Field(name, type, comment))
+        self.component.fields.append(Field(name, type, comment, self.where))
 
     def read_cleanup(self, text):
         form = "cleanup destroy|remove [position | Context=position ...]"

@@ -19,6 +19,7 @@ class Field:
     name: str
     type: str
     comment: str = ""
+    where: str = ""
 
 
 @dataclass

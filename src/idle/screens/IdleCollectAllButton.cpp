@@ -1,6 +1,7 @@
 #include "app/ads/AdService.h"
 #include "app/hosting/HostedGame.h"
 #include "idle/income/IdleIncome.h"
+#include "idle/world/IdleSceneView.h"
 #include "model/config/IIdleConfig.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/scene/ScriptFields.h"
@@ -10,7 +11,7 @@
 #include "ui/widgets/UiLabel.h"
 
 /// Offers a multiple of all the waiting income for a video. It shows while any area is ready.
-class IdleCollectAllButton final : public Script,
+class IdleCollectAllButton final : public IdleSceneView,
                                    public IAnyIdleAreaReadyToCollectListener,
                                    public IAnyIdleAreaReadyToCollectRemovedListener,
                                    public IAnyIdleAreaSelectedRemovedListener {
@@ -18,19 +19,19 @@ class IdleCollectAllButton final : public Script,
 
     void OnCreated() override {
         _button->AddClickListener(this, [this] { CollectAll(); });
+        Link(contexts(), contexts().game.CreateEntity());
     }
 
-    void OnEnabled() override {
-        _subscriptions.Listen<IAnyIdleAreaReadyToCollectListener, IAnyIdleAreaReadyToCollectRemovedListener,
-                              IAnyIdleAreaSelectedRemovedListener>(this);
-        const std::string multiplier = std::to_string(_contexts.config.idle().CollectAllMultiplier());
-        _multiplier->Text(_contexts.app.localization().value->IdleCollectAll(multiplier));
+    void Link(Contexts& contexts, GameEntity entity) override {
+        IdleSceneView::Link(contexts, entity);
+        const std::string multiplier = std::to_string(contexts.config.idle().CollectAllMultiplier());
+        _multiplier->Text(contexts.app.localization().value->IdleCollectAll(multiplier));
+        Listen<IAnyIdleAreaReadyToCollectListener, IAnyIdleAreaReadyToCollectRemovedListener,
+               IAnyIdleAreaSelectedRemovedListener>(this);
         _canvasGroup->alpha(0);
         _visible.reset();
         Update();
     }
-
-    void OnDisabled() override { _subscriptions.Clear(); }
 
     void OnAnyIdleAreaReadyToCollect(GameEntity) override { Update(); }
     void OnAnyIdleAreaReadyToCollectRemoved(GameEntity) override { Update(); }
@@ -43,7 +44,7 @@ class IdleCollectAllButton final : public Script,
 
     void UpdateVisible() {
         constexpr float FadeSeconds = 0.5f;
-        const bool visible = !IdleIncome::ReadyAreas(_contexts.game).empty();
+        const bool visible = !IdleIncome::ReadyAreas(contexts().game).empty();
         if (std::exchange(_visible, visible) == visible)
             return;
         _showHideTween.Kill();
@@ -53,10 +54,10 @@ class IdleCollectAllButton final : public Script,
         _canvasGroup->blocksRaycasts(visible);
     }
 
-    void UpdateAmount() { _amount->Text(fmt::format("+{}", IdleIncome::ReadyTotal(_contexts.game))); }
+    void UpdateAmount() { _amount->Text(fmt::format("+{}", IdleIncome::ReadyTotal(contexts().game))); }
 
     void CollectAll() {
-        const auto reward = [&contexts = _contexts, from = Vector2(_button->transform().position())](bool earned) {
+        const auto reward = [&contexts = contexts(), from = Vector2(_button->transform().position())](bool earned) {
             if (earned)
                 IdleIncome::CollectAll(contexts, from);
         };
@@ -67,8 +68,6 @@ class IdleCollectAllButton final : public Script,
     Handle<UiButtonBase> _button;
     Handle<UiLabel> _amount, _multiplier;
 
-    Contexts& _contexts = Contexts::sharedInstance();
-    Subscriptions _subscriptions;
     /// Nothing until it has first been worked out.
     std::optional<bool> _visible;
     Tween _showHideTween;

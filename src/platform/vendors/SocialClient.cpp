@@ -1,5 +1,6 @@
 #include "platform/vendors/SocialClient.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/storage/Journal.h"
 #include "platform/vendors/LaterAnswers.h"
 
@@ -51,7 +52,8 @@ void SocialClient::LogAppEvent(std::string_view name, std::optional<float> value
     if (!_logging)
         return;
     Parameters args{{"name", name}};
+    // As the decimal that the float stands for, not as the double that it widens to: 0.02, not 0.0199999995.
     if (valueToSum)
-        args.emplace_back("valueToSum", *valueToSum);
+        args.emplace_back("valueToSum", ParseNumber<double>(fmt::to_string(*valueToSum)).value_or(*valueToSum));
     Journal::AppendEvent(SocialService, "logEvent", args, parameters);
 }

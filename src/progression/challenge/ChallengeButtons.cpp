@@ -47,9 +47,11 @@ class OpenChallengesButton final : public Script,
     }
 
     void OnEnabled() override {
-        Button->AddClickListener(this, [] { Challenges::OpenScreen(Contexts::sharedInstance().game); });
+        Button->AddClickListener(this, [this] { OpenChallenges(); });
         UpdateNotification();
     }
+
+    void OpenChallenges() { Challenges::OpenScreen(Contexts::sharedInstance().game); }
 
     void OnDisabled() override { Button->RemoveClickListener(this); }
     void OnAnyChallengeAffordable(GameEntity) override { UpdateNotification(); }

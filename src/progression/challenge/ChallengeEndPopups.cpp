@@ -33,11 +33,12 @@ class ChallengeCompletePopup final : public LevelEndPopup {
         if (const GameEntity challenge = Challenges::Current(contexts().game)) {
             challengeReward->SetReward(Challenges::Payout(challenge));
             _entrance.Play(RewardAt, challengeReward->Show());
-            _entrance.Call(PaidAt, [this, challenge] { Pay(challenge); });
+            _entrance.Call(PaidAt, [this, challenge] { AfterStarAnimation(challenge); });
         }
     }
 
-    void Pay(GameEntity challenge) {
+    /// Pays as the coins land.
+    void AfterStarAnimation(GameEntity challenge) {
         GameContext& game = contexts().game;
         const int32_t amount = Challenges::Payout(challenge);
         GameContextCurrencyExtensions::CollectCurrencyAt(game, Vector2(challengeReward->transform().position()),
@@ -48,11 +49,11 @@ class ChallengeCompletePopup final : public LevelEndPopup {
         challenge.isChallengeRewardClaimed(true);
     }
 
-    void Continue() override {
-        LeaveAfterInterstitial("challenge_complete", [] {
-            ModalService::Instance().CloseAllScreens();
-            LevelService::StartNextLevel();
-        });
+    void Continue() override { LeaveAfterInterstitial("challenge_complete", StartNextLevel); }
+
+    static void StartNextLevel() {
+        ModalService::Instance().CloseAllScreens();
+        LevelService::StartNextLevel();
     }
 
     Handle<ChallengeRewardUiView> challengeReward;

@@ -24,22 +24,39 @@ void ChallengeUiView::Link(Contexts& contexts, GameEntity entity) {
     EngineView::Link(contexts, entity);
     Listen<IChallengeStateListener, IChallengeScoreListener, IChallengeAffordableListener,
            IChallengeAffordableRemovedListener>(this);
-    AddButtonListeners(entity);
+    AddButtonListeners();
     FillLabels(entity);
     ChallengeUi->SetState(entity.challengeState().Value);
     UpdateUnlockInteractable();
     UpdateScore();
 }
 
-void ChallengeUiView::AddButtonListeners(GameEntity challenge) {
-    const Handle<ChallengeLauncher> launcher = gameObject().GetInParent<ChallengeLauncher>();
-    const int32_t index = challenge.challengeLevel().Value;
+void ChallengeUiView::AddButtonListeners() {
     const ::ChallengeUi& ui = *ChallengeUi;
-    ui.UnlockButton->AddClickListener(linkScope(), [=] { challenge.isChallengeUnlock(true); });
-    ui.PlayButton->AddClickListener(linkScope(), [=] { launcher->Play(index); });
-    ui.PlayAgainButton->AddClickListener(linkScope(), [=] { launcher->PlayAfterVideo(index, "challenge_play_again"); });
-    ui.RetryButton->AddClickListener(linkScope(),
-                                     [=] { launcher->PlayAfterVideo(index, "challenge_retry", TrackRestart); });
+    ui.UnlockButton->AddClickListener(linkScope(), [this] { UnlockButtonClicked(); });
+    ui.PlayButton->AddClickListener(linkScope(), [this] { PlayButtonClicked(); });
+    ui.PlayAgainButton->AddClickListener(linkScope(), [this] { PlayAgainButtonClicked(); });
+    ui.RetryButton->AddClickListener(linkScope(), [this] { RetryButtonClicked(); });
+}
+
+void ChallengeUiView::PlayButtonClicked() {
+    Launcher().Play(LinkedEntity().challengeLevel().Value);
+}
+
+void ChallengeUiView::PlayAgainButtonClicked() {
+    Launcher().PlayAfterVideo(LinkedEntity().challengeLevel().Value, "challenge_play_again");
+}
+
+void ChallengeUiView::RetryButtonClicked() {
+    Launcher().PlayAfterVideo(LinkedEntity().challengeLevel().Value, "challenge_retry", TrackRestart);
+}
+
+void ChallengeUiView::UnlockButtonClicked() {
+    LinkedEntity().isChallengeUnlock(true);
+}
+
+ChallengeLauncher& ChallengeUiView::Launcher() {
+    return *gameObject().GetInParent<ChallengeLauncher>();
 }
 
 void ChallengeUiView::FillLabels(GameEntity challenge) {

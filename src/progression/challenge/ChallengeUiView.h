@@ -3,6 +3,8 @@
 #include "app/views/EngineView.h"
 #include "progression/challenge/ChallengeUi.h"
 
+class ChallengeLauncher;
+
 /// Base of the cards, each of which is linked to a challenge's entity. A `ChallengeLauncher` must stand above it.
 class ChallengeUiView : public EngineView,
                         public IChallengeStateListener,
@@ -22,7 +24,13 @@ protected:
     virtual std::string FormatScoreText(int32_t score) const = 0;
 
 private:
-    void AddButtonListeners(GameEntity challenge);
+    void AddButtonListeners();
+    void PlayButtonClicked();
+    void PlayAgainButtonClicked();
+    void RetryButtonClicked();
+    void UnlockButtonClicked();
+    /// The one above, which starts a single challenge at a time.
+    ChallengeLauncher& Launcher();
     void FillLabels(GameEntity challenge);
     void UpdateUnlockInteractable();
     void UpdateScore();

@@ -51,7 +51,7 @@ void TestAdCard::OnFrame() {
 }
 
 void TestAdBanner::Bind(Fields& fields) {
-    BIND(_ground, _groundPivot, _title);
+    BIND(_ground, _groundPivot, _title, _note, _mark);
 }
 
 void TestAdBanner::Show(BannerPlacement placement, Color background) {
@@ -63,7 +63,10 @@ void TestAdBanner::Show(BannerPlacement placement, Color background) {
     strip.pivot({0.5f, edge});
     _groundPivot->localScale({1, atTop ? -1 : 1, 1});
     _ground->color(background);
-    _title->text(Contexts::sharedInstance().app.localization().value->TestAdTitle());
+    const Localization& texts = *Contexts::sharedInstance().app.localization().value;
+    _title->text(texts.TestAdTitle());
+    _note->text(texts.Item("TestAd.BannerNote"));
+    _mark->text(texts.Item("Ad.Mark"));
     gameObject().SetActive(true);
 }
 

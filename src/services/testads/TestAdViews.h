@@ -49,7 +49,7 @@ private:
     /// It reaches over the safe area's edge, to the screen's.
     Handle<Image> _ground;
     Handle<Transform> _groundPivot;
-    Handle<TextLabel> _title;
+    Handle<TextLabel> _title, _note, _mark;
 };
 
 /// Lists the mediation client's state, until it is closed.

@@ -17,8 +17,8 @@ public:
         TrackLevelEnd(level, level, false, metaData, metaData.Skipped ? LevelEndResult::Skip : LevelEndResult::Fail);
     }
     void TrackChallengeLevelUnlock(int level) override {
-        Log("challenge_unlock",
-            {{"level", level}, {"amount", GameFacts::ChallengeCost(level)}, {"balance", GameFacts::Balance()}});
+        LogEvent("challenge_unlock",
+                 {{"level", level}, {"amount", GameFacts::ChallengeCost(level)}, {"balance", GameFacts::Balance()}});
     }
     void TrackCurrencyReceived(Text trigger, int amount, int balance, Text details, Text currencyType) override {
         Currency("currency_receive", trigger, amount, balance, details, currencyType);
@@ -38,14 +38,14 @@ public:
     }
 
     void TrackLevelStart(int level, int shownLevel, bool reused, Text levelType) override {
-        Log(Client::LevelStartEvent,
-            {{"level_id", level},
-             {Client::LevelParameter, shownLevel},
-             {"reused", reused},
-             {"level_start_ts", GameFacts::LevelStartSeconds()},
-             {"previous_result", GameFacts::PreviousResult()},
-             {"progression", levelType}},
-            SecondVersion);
+        LogEvent(Client::LevelStartEvent,
+                 {{"level_id", level},
+                  {Client::LevelParameter, shownLevel},
+                  {"reused", reused},
+                  {"level_start_ts", GameFacts::LevelStartSeconds()},
+                  {"previous_result", GameFacts::PreviousResult()},
+                  {"progression", levelType}},
+                 SecondVersion);
     }
     void TrackLevelComplete(int level, int shownLevel, bool reused, const LevelMetaData& data) override {
         TrackLevelEnd(level, shownLevel, reused, data, data.Skipped ? LevelEndResult::Skip : LevelEndResult::Complete);
@@ -57,49 +57,52 @@ public:
         TrackLevelEnd(level, shownLevel, reused, data, LevelEndResult::Fail);
     }
     void TrackLevelHint(int level, int shownLevel, bool reused) override {
-        Log("level_hint", Level(level, shownLevel, reused));
+        LogEvent("level_hint", Level(level, shownLevel, reused));
     }
-    void TrackTutorialComplete(int level) override { Log("tutorial_complete", {{"level", level}}); }
+    void TrackTutorialComplete(int level) override { LogEvent("tutorial_complete", {{"level", level}}); }
 
     void TrackSkinUnlocked(Text skinType, Text skinId, int) override {
-        Log("skin_unlocked", Join({SkinNames(skinType, skinId), GameFacts::SkinPurchase(skinId)}));
+        LogEvent("skin_unlocked", Join({SkinNames(skinType, skinId), GameFacts::SkinPurchase(skinId)}));
     }
     void TrackSkinSelected(Text skinType, Text skinId, int) override {
-        Log("skin_selected", SkinNames(skinType, skinId));
+        LogEvent("skin_selected", SkinNames(skinType, skinId));
     }
 
     void TrackInterstitialShow(Text trigger, int total, Text funnel, double revenue, Text country, Text network,
                                Text adUnitId) override {
         Set("total_interstitials", std::to_string(total));
-        Log("ad_show", Join({Ad(Interstitial, funnel, trigger), Earnings(revenue, country, network, adUnitId)}));
+        LogEvent("ad_show", Join({Ad(Interstitial, funnel, trigger), Earnings(revenue, country, network, adUnitId)}));
     }
     void TrackInterstitialClick(Text trigger, Text funnel) override {
-        Log("ad_clicked", Ad(Interstitial, funnel, trigger));
+        LogEvent("ad_clicked", Ad(Interstitial, funnel, trigger));
     }
     void TrackInterstitialFail(Text trigger, Text errorCode, Text funnel) override {
-        Log("ad_fail",
+        LogEvent(
+            "ad_fail",
             {{"ad_type", Interstitial}, {"ad_funnel", funnel}, {"ad_fail_reason", errorCode}, {"ad_location", trigger}},
             SecondVersion);
     }
-    void TrackBannerClick(Text trigger, Text funnel) override { Log("ad_clicked", Ad("banner", funnel, trigger)); }
-    void TrackRewardedVideoShow(Text trigger, Text funnel) override { Log("ad_show", Ad(Rewarded, funnel, trigger)); }
+    void TrackBannerClick(Text trigger, Text funnel) override { LogEvent("ad_clicked", Ad("banner", funnel, trigger)); }
+    void TrackRewardedVideoShow(Text trigger, Text funnel) override {
+        LogEvent("ad_show", Ad(Rewarded, funnel, trigger));
+    }
     void TrackRewardedVideoComplete(Text trigger, int total, Text funnel, double revenue, Text country, Text network,
                                     Text adUnitId) override {
         Set("total_rewarded", std::to_string(total));
-        Log("ad_complete", Join({Ad(Rewarded, funnel, trigger), Earnings(revenue, country, network, adUnitId)}));
+        LogEvent("ad_complete", Join({Ad(Rewarded, funnel, trigger), Earnings(revenue, country, network, adUnitId)}));
     }
     void TrackRewardedVideoClick(Text trigger, Text funnel) override {
-        Log("ad_clicked", Ad(Rewarded, funnel, trigger));
+        LogEvent("ad_clicked", Ad(Rewarded, funnel, trigger));
     }
     void TrackRewardedVideoFail(Text trigger, Text, Text funnel) override {
-        Log("ad_fail", Ad(Rewarded, funnel, trigger));
+        LogEvent("ad_fail", Ad(Rewarded, funnel, trigger));
     }
     void TrackXpromo(const XpromoEntry& entry) override {
-        Log(Client::AddToWishlistEvent, {{Client::ContentTypeParameter, entry.Name}});
+        LogEvent(Client::AddToWishlistEvent, {{Client::ContentTypeParameter, entry.Name}});
     }
     void TrackLtv(double ltv) override {
         Set("user_ltv", fmt::to_string(ltv));
-        Log("user_ltv", {{"value", ltv}, {"currency", "USD"}});
+        LogEvent("user_ltv", {{"value", ltv}, {"currency", "USD"}});
     }
     void TrackConversionValue(const LtvPredictionResponse& prediction, bool updateConversionValue, int timeSinceInstall,
                               Text countryCode, Text apiVersion) override {
@@ -108,14 +111,14 @@ public:
         Set("predicted_ltv", fmt::to_string(prediction.predictedLtv));
         Set("segment", prediction.segment);
         Set("pre_att_user", PreAttUser());
-        Log("ltv_prediction", {{"seconds_since_install", timeSinceInstall},
-                               {"predicted_ltv", prediction.predictedLtv},
-                               {"conversion_value", prediction.conversionValue},
-                               {"segment", prediction.segment},
-                               {"model_version", prediction.modelVersion},
-                               {"pre_att_user", PreAttUser()},
-                               {"country_id", countryCode},
-                               {"api_version", apiVersion}});
+        LogEvent("ltv_prediction", {{"seconds_since_install", timeSinceInstall},
+                                    {"predicted_ltv", prediction.predictedLtv},
+                                    {"conversion_value", prediction.conversionValue},
+                                    {"segment", prediction.segment},
+                                    {"model_version", prediction.modelVersion},
+                                    {"pre_att_user", PreAttUser()},
+                                    {"country_id", countryCode},
+                                    {"api_version", apiVersion}});
     }
 
     void TrackPreConsentAlertShow(Text trigger) override { Alert("ca_pre_show", trigger); }
@@ -129,24 +132,27 @@ public:
         Set("tracking_auth_status", std::string(NameOf(status)));
     }
     void TrackGdprOptOut(bool advertising, bool analytics) override {
-        Log("gdpr_optout", {{"advertising", advertising}, {"analytics", analytics}});
+        LogEvent("gdpr_optout", {{"advertising", advertising}, {"analytics", analytics}});
     }
 
-    void TrackRate() override { Log("rate"); }
-    void TrackDeeplinkOpen(Text linkId) override { Log("deeplink_open", {{"id", linkId}}); }
-    void TrackNotificationOpen(Text messageId) override { Log("notification_open", {{"id", messageId}}); }
-    void TrackNotificationPermission(bool granted) override { Log("notification_permission", {{"granted", granted}}); }
+    void TrackRate() override { LogEvent("rate"); }
+    void TrackDeeplinkOpen(Text linkId) override { LogEvent("deeplink_open", {{"id", linkId}}); }
+    void TrackNotificationOpen(Text messageId) override { LogEvent("notification_open", {{"id", messageId}}); }
+    void TrackNotificationPermission(bool granted) override {
+        LogEvent("notification_permission", {{"granted", granted}});
+    }
     void TrackNetworkStatus(NetworkClass status) override { Set("network_status", NetworkName(status)); }
     void TrackScreen(OptionalText game, Text screen) override {
-        Log(Client::ScreenViewEvent, {{Client::ScreenNameParameter, screen}, {Client::ScreenClassParameter, game}});
+        LogEvent(Client::ScreenViewEvent,
+                 {{Client::ScreenNameParameter, screen}, {Client::ScreenClassParameter, game}});
     }
-    void TrackSessionStart() override { Log(Client::LoginEvent); }
-    void TrackSessionEnd(int duration) override { Log("session_end", {{Client::ValueParameter, duration}}); }
+    void TrackSessionStart() override { LogEvent(Client::LoginEvent); }
+    void TrackSessionEnd(int duration) override { LogEvent("session_end", {{Client::ValueParameter, duration}}); }
     void TrackButtonClicked(Text button, OptionalText value) override {
         Parameters parameters = {{"gui_element", button}};
         if (value)
             parameters.emplace_back("value", *value);
-        Log("gui_interaction", parameters);
+        LogEvent("gui_interaction", parameters);
     }
 
 private:
@@ -157,7 +163,7 @@ private:
     static constexpr int FirstVersion = 1, SecondVersion = 2;
 
     /// The service has no truth values, so those are spelt out.
-    static void Log(std::string_view name, Parameters parameters = {}, int version = FirstVersion) {
+    static void LogEvent(std::string_view name, Parameters parameters = {}, int version = FirstVersion) {
         for (Parameter& parameter : parameters)
             if (const bool* truth = std::get_if<bool>(&parameter.value))
                 parameter.value = BoolText(*truth);
@@ -181,32 +187,32 @@ private:
                                     {"level_start_ts", GameFacts::LevelStartSeconds()},
                                     {"result", result}};
         const Parameters score = {{"score", data.Score}, {"stars", data.Stars}};
-        Log(Client::LevelEndEvent,
-            Join({attempt, GameFacts::LevelTrackingMetaData(), score, GameFacts::ChallengeProgress(level)}));
+        LogEvent(Client::LevelEndEvent,
+                 Join({attempt, GameFacts::LevelTrackingMetaData(), score, GameFacts::ChallengeProgress(level)}));
     }
 
     static void Currency(std::string_view name, Text trigger, int amount, int balance, Text details, Text type) {
         // The reports on the server know the first one by this spelling.
-        Log(name, {{"localtion", trigger},
-                   {"amount", amount},
-                   {"balance", balance},
-                   {"details", details},
-                   {"currency_type", type}});
+        LogEvent(name, {{"localtion", trigger},
+                        {"amount", amount},
+                        {"balance", balance},
+                        {"details", details},
+                        {"currency_type", type}});
     }
 
     static void Upgrade(StructureType structure, int island, int area, int index) {
         const int type = static_cast<int>(structure);
         const std::optional<int> cost = GameFacts::StructureCost(structure, island, area, index);
-        Log("idle_upgrade", {{"id", Id({island, area, type})},
-                             {"island", island},
-                             {"area", area},
-                             {"type", type},
-                             {"purchase_type", cost ? "coins" : "ad"},
-                             {"cost", cost.value_or(0)},
-                             {"balance", GameFacts::Balance()}});
+        LogEvent("idle_upgrade", {{"id", Id({island, area, type})},
+                                  {"island", island},
+                                  {"area", area},
+                                  {"type", type},
+                                  {"purchase_type", cost ? "coins" : "ad"},
+                                  {"cost", cost.value_or(0)},
+                                  {"balance", GameFacts::Balance()}});
     }
 
-    static void Alert(std::string_view name, Text trigger) { Log(name, {{"trigger", trigger}}); }
+    static void Alert(std::string_view name, Text trigger) { LogEvent(name, {{"trigger", trigger}}); }
 
     static Parameters SkinNames(Text type, Text id) {
         return {{"id", type + "_" + id}, {"skin_type", type}, {"skinId", id}};

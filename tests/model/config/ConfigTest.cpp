@@ -5,6 +5,7 @@
 #include "model/config/AssetPlyfoldSkinsConfig.h"
 #include "model/config/AssetThemesConfig.h"
 #include "model/config/RemoteDictionary.h"
+#include "model/config/TemplateChallengeConfig.h"
 #include "model/config/TemplateCurrencyConfig.h"
 #include "platform/core/Error.h"
 #include "platform/mesh/Picture.h"
@@ -135,6 +136,23 @@ TEST_F(ConfigTest, UpdateReadsTheContextAndLogsEachMissingKey) {
     EXPECT_THAT(errorLines, ElementsAre("currencyMultiplier could not be loaded from Firebase. Did you update "
                                         "RemoteConfig in the Firebase dashboard?",
                                         StartsWith("currencyMultiplierLevelInterval ")));
+}
+
+TEST_F(ConfigTest, TheChallengeListsStayLocalAndTheirRemoteTextsAreKeptAsTheyCame) {
+    const auto challenge = LoadConfig<TemplateChallengeConfig>(R"({"Rewards": [80, 90], "CostIncrement": 5})");
+    challenge->Apply(*RemoteDictionary::Parse(R"({
+        "Challenge.Rewards": [1, 2], "Challenge.RemoteRewards": "[1, 2]", "Challenge.RewardIncrement": 7,
+        "Challenge.CostIncrement": "6", "Challenge.RemoteCosts": "not, parsed"})"));
+
+    EXPECT_THAT(challenge->Rewards(), ElementsAre(80, 90));
+    EXPECT_EQ(challenge->RemoteRewards(), "[1, 2]");
+    EXPECT_EQ(challenge->RemoteCosts(), "not, parsed");
+    EXPECT_EQ(challenge->RewardIncrement(), 7);
+    EXPECT_EQ(challenge->CostIncrement(), 5);
+    EXPECT_THAT(errorLines, ElementsAre(StartsWith("levelIncrement could not be loaded from Firebase."),
+                                        StartsWith("costIncrement "), StartsWith("endLevelIncrement "),
+                                        StartsWith("endCostIncrement "), StartsWith("endRewardIncrement "),
+                                        StartsWith("remoteUnlockLevels ")));
 }
 
 TEST_F(ConfigTest, OnlyAJsonObjectIsARemoteDictionary) {

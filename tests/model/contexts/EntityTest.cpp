@@ -104,16 +104,22 @@ TEST_F(EntityTest, AShortcutFailsWithoutItsObject) {
     EXPECT_THROW(contexts.config.level(), Error);
 }
 
-TEST(SlotsTest, CountsAndTheIrregularPlaces) {
-    std::vector<int> counts;
-    for (Contexts contexts; ecs::ContextBase * context : contexts.allContexts())
-        counts.push_back(context->totalComponents());
-    EXPECT_THAT(counts, ElementsAre(112, 24, 19, 334, 21, 2));
+// Slots go by record name without case, and a few are pinned after another. Only the order is checked, so that adding
+// a component touches nothing here.
+TEST(SlotsTest, FollowRecordNamesWithoutCaseAndThePinnedPlaces) {
+    EXPECT_LT(AppComponentsLookup::AppSystemsAfterEventsBarrier, AppComponentsLookup::AppSystems);
+    EXPECT_LT(AppComponentsLookup::RewardedVideoAvailable, AppComponentsLookup::RewardedVideo);
+    EXPECT_LT(AppComponentsLookup::SceneBuildIndex, AppComponentsLookup::Scene);
+    EXPECT_LT(ConfigComponentsLookup::RemoteConfig, ConfigComponentsLookup::PlyfoldConfig);
+    EXPECT_LT(GameComponentsLookup::AnyRecentlyUnlockedIngredientRemovedListener,
+              GameComponentsLookup::AnyPlyfoldCompleteListener);
+    EXPECT_LT(GameComponentsLookup::GameCanvas, GameComponentsLookup::GameDestroyedListener);
+    EXPECT_LT(GameComponentsLookup::RecordStartTime, GameComponentsLookup::PlyfoldComplete);
+}
 
-    EXPECT_EQ(AppComponentsLookup::componentNames[42], "AppSystemsAfterEventsBarrier");
-    EXPECT_EQ(AppComponentsLookup::componentNames[43], "AppSystems");
-    EXPECT_EQ(ConfigComponentsLookup::componentNames[12], "PlyfoldConfig");
-    EXPECT_EQ(GameComponentsLookup::componentNames[49], "AnyPlyfoldCompleteListener");
-    EXPECT_EQ(GameComponentsLookup::componentNames[142], "GameDestroyedListener");
-    EXPECT_EQ(GameComponentsLookup::componentNames[269], "PlyfoldComplete");
+TEST(SlotsTest, TheHubListsItsContextsInTheirOrder) {
+    std::vector<std::string_view> names;
+    for (Contexts contexts; const ecs::ContextBase* context : contexts.allContexts())
+        names.push_back(context->name());
+    EXPECT_THAT(names, ElementsAre("App", "Audio", "Config", "Game", "GameState", "Input"));
 }

@@ -15,6 +15,9 @@ struct Ear final : Tracked,
                    IAnyLevelCompleteListener,
                    IAnyLevelCompleteRemovedListener,
                    IAnyPlyfoldCompleteListener,
+                   IAnyCurrentLevelListener,
+                   IAnyCurrentLevelRemovedListener,
+                   IChallengeStateRemovedListener,
                    ITopModalRemovedListener,
                    IGameDestroyedListener,
                    IAnyVibrationEnabledListener,
@@ -33,6 +36,9 @@ struct Ear final : Tracked,
     void OnAnyLevelComplete(GameEntity) override { Note("level"); }
     void OnAnyLevelCompleteRemoved(GameEntity entity) override { Note(entity.isEnabled() ? "cleared" : "gone"); }
     void OnAnyPlyfoldComplete(GameEntity) override { Note("dish"); }
+    void OnAnyCurrentLevel(GameEntity, int value) override { Note(fmt::format("level {}", value)); }
+    void OnAnyCurrentLevelRemoved(GameEntity) override { Note("no level"); }
+    void OnChallengeStateRemoved(GameEntity) override { Note("challenge over"); }
     void OnTopModalRemoved(GameEntity) override { Note("covered"); }
     void OnDestroyed(GameEntity) override { Note("destroyed"); }
     void OnAnyVibrationEnabled(AppEntity) override { Note("vibration"); }
@@ -112,6 +118,23 @@ TEST_F(EventsTest, ARemovalIsHeardForADestroyedHolder) {
     game.isLevelComplete(true);
     game.isLevelComplete(false);
     EXPECT_THAT(Dispatch(), ElementsAre("gone"));
+}
+
+TEST_F(EventsTest, AReplaceIsNoRemovalAndADestroyedEntityTakesItsOwnListenersWithIt) {
+    GameEntity carrier = game.CreateEntity();
+    carrier.AddAnyCurrentLevelListener(ear);
+    carrier.AddAnyCurrentLevelRemovedListener(ear);
+    GameEntity challenge = game.CreateEntity();
+    challenge.AddChallengeState(ChallengeState::Available);
+    challenge.AddChallengeStateRemovedListener(ear);
+    game.SetCurrentLevel(1);
+    game.ReplaceCurrentLevel(2);
+    challenge.ReplaceChallengeState(ChallengeState::Failed);
+    EXPECT_THAT(Dispatch(), ElementsAre("level 2"));
+
+    challenge.Destroy();
+    game.RemoveCurrentLevel();
+    EXPECT_THAT(Dispatch(), ElementsAre("no level"));
 }
 
 TEST_F(EventsTest, ListenersCountByRegistration) {

@@ -100,3 +100,21 @@ TEST_F(GroupTest, ASharedPrimaryKeyFailsTheLookupUntilOneHolderIsLeft) {
     entities[0].Destroy();
     EXPECT_EQ(game.GetEntityWithSkinId("Tomato"), entities[1]);
 }
+
+TEST_F(GroupTest, CompositeKeysAreDistinctWithinTheirRangesAndWrapBeyond) {
+    std::set<int32_t> areaKeys, itemKeys;
+    for (int32_t island : {0, 1, 2, 0x7fff})
+        for (int32_t area : {0, 1, 1023}) {
+            areaKeys.insert(AreaKey(island, area));
+            for (int32_t item : {0, 1, 1023})
+                itemKeys.insert(ItemKey(island, area, item));
+        }
+    EXPECT_EQ(areaKeys.size(), 4u * 3);
+    EXPECT_EQ(itemKeys.size(), 4u * 3 * 3);
+    EXPECT_EQ(AreaKey(0x8000, 0), INT32_MIN);
+
+    GameEntity building = game.CreateEntity();
+    building.AddIdleBuilding(1, 0, 5);
+    EXPECT_EQ(game.GetEntityWithIdleBuilding(0, 1024, 5), building);
+    EXPECT_THAT(game.GetEntitiesWithIdleBuilding(0, 65536).GetEntities(), ElementsAre(building));
+}

@@ -15,8 +15,12 @@ public:
     std::vector<GameEntities> batches;
     /// Runs once, at the start of the next batch.
     std::function<void()> interruption;
+    /// When set, decides alone which of the collected entities pass.
+    std::function<bool(GameEntity)> filter;
 
 private:
+    bool Filter(GameEntity entity) override { return filter ? filter(entity) : ReactiveSystem::Filter(entity); }
+
     void Execute(const GameEntities& entities) override {
         if (const auto action = std::exchange(interruption, nullptr))
             action();
@@ -57,6 +61,17 @@ TEST_F(ReactiveSystemTest, GetsEachChangedEntityOnceIfItsTriggerStillHolds) {
     EXPECT_THAT(added.batches, ElementsAre(ElementsAre(fresh, replaced)));
     EXPECT_THAT(removed.batches, ElementsAre(ElementsAre(fleeting, destroyed)));
     EXPECT_THAT(either.batches, ElementsAre(ElementsAre(fresh, fleeting, replaced, destroyed)));
+}
+
+TEST_F(ReactiveSystemTest, AReplaceIsCollectedAsARemovalTooWhichAFilterOfItsOwnMayKeep) {
+    const GameEntity replaced = Priced(1), removed = Priced(1), written = Priced(1);
+    BatchRecorder& recorder = Watch({GameMatcher::Price.Removed()});
+    recorder.filter = [](GameEntity) { return true; };
+    replaced.ReplacePrice(1);
+    removed.RemovePrice();
+    written.price().Value = 2;
+    root.Execute();
+    EXPECT_THAT(recorder.batches, ElementsAre(ElementsAre(replaced, removed)));
 }
 
 TEST_F(ReactiveSystemTest, ADyingEntityNeverJoinsAGroup) {

@@ -7,8 +7,11 @@
 
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using ChallengeFlowTest = ChallengeTest;
 
 /// Clicks past anything that covers the button, as a tap does that comes before the cover.
@@ -101,8 +104,17 @@ TEST_F(ChallengeFlowTest, AWrongFoldLosesAndAVideoBuysOneRetry) {
     Tap("ContinueButton");
     WaitForBoard();
     EXPECT_EQ(Playing(), "Normal 11");
+
+    Quit();
+    Boot();
+    RunFrames(2);
+    EXPECT_EQ(Playing(), "Normal 11");
+    EXPECT_EQ(Balance(), 85);
     EXPECT_EQ(StateOf(0), ChallengeState::Completed);
     EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 2);
+    const std::string statistics = Settings::GetString("Plyfold.Level.Challenge.0.MetaData");
+    EXPECT_THAT(statistics, HasSubstr(R"("Fails":1,)"));
+    EXPECT_THAT(statistics, HasSubstr(R"("Retries":2,)"));
 }
 
 TEST_F(ChallengeFlowTest, AVideoThatPaysNothingLeavesTheFailPopupUsable) {
@@ -129,16 +141,30 @@ TEST_F(ChallengeFlowTest, AVideoThatPaysNothingLeavesTheFailPopupUsable) {
 }
 
 TEST_F(ChallengeFlowTest, GivingUpListsTheChallengesOverTheNormalLevel) {
+    SeedSave({{"Plyfold.Challenge.1.State", 1}, {"Plyfold.Challenge.2.State", 4}});
     PlayChallenge();
     Tap("GiveUpButton");
     WaitForModal(ListScreen);
     WaitForText("Not yet!");
+    Wait(1);
+    // Our challenges have no cost, no opening level and no kind of score, so those labels stay empty.
     EXPECT_FALSE(ShowsText("Opens at"));
+    const DriverAnswer screen = Send("screen");
+    for (const DriverAnswer& text : screen["texts"])
+        EXPECT_THAT(text["path"].get<std::string>(), Not(AnyOf(HasSubstr("UnlockButton"), HasSubstr("ScoreLabel"))));
+    EXPECT_TRUE(ShowsText("Ready for you") && ShowsText("Solved!"));
     EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 0);
     Tap("CloseButton");
     WaitForBoard();
     EXPECT_EQ(Playing(), "Normal 10");
-    EXPECT_EQ(Settings::GetInt("Plyfold.Challenge.0.State"), 3);
+
+    // The challenge is still due, so the next start offers it again.
+    Quit();
+    Boot();
+    RunFrames(2);
+    EXPECT_EQ(Playing(), "Challenge 0");
+    EXPECT_EQ(StateOf(0), ChallengeState::Failed);
+    EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 0);
 }
 
 TEST_F(ChallengeFlowTest, TheCardsStartOneChallengeHoweverManyAreTapped) {
@@ -146,6 +172,13 @@ TEST_F(ChallengeFlowTest, TheCardsStartOneChallengeHoweverManyAreTapped) {
     PlayChallenge();
     const auto events = LevelEvents::Record();
     Tap("GiveUpButton");
+    ServiceBehaviour::Instance().displayFails = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Tap("PlayAgainButton");
+        Tap("NoAdsPopup/OkButton");
+    }
+    ServiceBehaviour::Instance().displayFails = false;
+    Wait(5);
     Tap("PlayAgainButton");
     Tap("Close");
     Tap("RetryButton");
@@ -157,6 +190,7 @@ TEST_F(ChallengeFlowTest, TheCardsStartOneChallengeHoweverManyAreTapped) {
 
     Tap("GiveUpButton");
     Tap("ChallengeUiViewMoves/PlayButton");
+    EXPECT_FALSE(CanTap("CloseButton")) << "The blink lets taps through.";
     ClickAtOnce("PlayButton");
     ClickAtOnce("RetryButton");
     Wait(2);

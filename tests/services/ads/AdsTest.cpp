@@ -6,6 +6,7 @@
 #include "platform/vendors/AdMediationClient.h"
 #include "platform/vendors/ServiceBehaviour.h"
 #include "services/ads/DebugAdProvider.h"
+#include "support/JournalLines.h"
 
 #include <gmock/gmock.h>
 
@@ -222,6 +223,36 @@ TEST_F(AdsTest, DisablingAdsTakesTheBannerAndInterstitialsButNotVideos) {
     app().areAdsDisabled(false);
     RunFrames(2);
     EXPECT_TRUE(CanTap("TestAdBanner"));
+}
+
+TEST_F(AdsTest, TheBannerStandsWhereConfiguredAndOnlyAShownOneTakesAColour) {
+    struct Case {
+        const char *country, *position, *placement;
+        int doNotSellChoices;
+    };
+    const std::vector<std::string> usual = options.overrides;
+    for (const Case& each : {Case{"JP", "Bottom", "BottomCenter", 0}, Case{"US", "Top", "TopCenter", 1}}) {
+        const size_t before = JournalLines("ads").size();
+        // The commands of this run that begin with `part`.
+        const auto journalled = [before](std::string_view part) {
+            const std::vector<std::string> lines = JournalLines("ads");
+            return std::count_if(lines.begin() + static_cast<ptrdiff_t>(before), lines.end(),
+                                 [part](const std::string& line) { return line.starts_with(part); });
+        };
+        options.country = each.country;
+        options.overrides = usual;
+        options.overrides.push_back(fmt::format(R"(Service Config:BannerPosition="{}")", each.position));
+        BootWithAds();
+        EXPECT_GT(journalled(fmt::format(R"(createBanner {{"adUnitId":"","position":"{}"}})", each.placement)), 0);
+        // Only where a sale of the player's data can be refused is that choice passed on.
+        EXPECT_EQ(journalled("setDoNotSell"), each.doNotSellChoices);
+
+        ads().DestroyBanner();
+        const ptrdiff_t coloured = journalled("setBannerBackgroundColor");
+        ads().SetBannerBackgroundColor(Color::Red);
+        EXPECT_EQ(journalled("setBannerBackgroundColor"), coloured) << "a destroyed banner takes no colour";
+        Quit();
+    }
 }
 
 TEST_F(AdsTest, TheDebuggerListsTheClientsStateAndCloses) {

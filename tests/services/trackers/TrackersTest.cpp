@@ -14,7 +14,8 @@ class TrackersTest : public AppTest {
 protected:
     void SetUp() override {
         options.overrides = {R"(Service Config:AdjustLevelComplete="won")",
-                             R"(Service Config:AdjustIdleUpgrade="built")"};
+                             R"(Service Config:AdjustIdleUpgrade="built")",
+                             R"(Service Config:AdjustAdClicked="clicked")"};
         BootBare();
         game().ReplaceCurrency(70);
         game().ReplaceLevelType("Normal");
@@ -115,4 +116,69 @@ TEST_F(TrackersTest, AdEventsCarryTheirVersionsAndValues) {
     EXPECT_EQ(Last("social"), "'AdImpression' 0.25 ad_type='inters' fb_content_type='level_retry' revenue=0.25 "
                               "country='JP' network='Test' adUnitId='unit' theme='Default'");
     EXPECT_THAT(JournalLines("analytics"), Contains(R"(setUserProperty {"name":"total_interstitials","value":"1"})"));
+}
+
+TEST_F(TrackersTest, EachServiceHearsOnlyItsOwnEventsUnderItsOwnNames) {
+    XpromoEntry sails;
+    sails.Name = "Little Sails";
+    struct Case {
+        std::function<void()> track;
+        const char* service;
+        /// Empty when the service hears nothing of it.
+        std::string_view last;
+    };
+    const std::vector<Case> cases = {
+        {[] { tracking().TrackLevelStart(0, 0, false, "Challenge"); }, "analytics",
+         "'level_start' level_id=1 level=1 reused='False' level_start_ts=1000 previous_result='app_start' "
+         "progression='Challenge' version=2"},
+        {[] { tracking().TrackLevelStart(0, 0, false, "Challenge"); }, "social",
+         "'level_start' level='1' shown_level='1' reused='False'"},
+        {[] { tracking().TrackLevelStart(0, 0, false, "Challenge"); }, "engineAnalytics",
+         "'level_start' 1 shown_level=1 reused=false"},
+        {[] { tracking().TrackLevelStart(0, 0, false, "Challenge"); }, "attribution", ""},
+        {[] { tracking().TrackLevelRetry(0, 0, false, {}); }, "engineAnalytics",
+         "'level_quit' 1 shown_level=1 reused=false"},
+        {[] { tracking().TrackChallengeLevelRetry(0, {}); }, "social",
+         "'challenge_retry' level='1' duration='0.00' fails='0' retries='-1'"},
+        {[] { tracking().TrackSkinSelected("", "", 3); }, "social",
+         "'skin_selected' id='_' skinType='' skinId='' level='3'"},
+        {[] { tracking().TrackRate(); }, "analytics", "'rate' version=1"},
+        {[] { tracking().TrackSessionStart(); }, "analytics", "'login' version=1"},
+        {[] { tracking().TrackButtonClicked("sound", std::nullopt); }, "analytics",
+         "'gui_interaction' gui_element='sound' version=1"},
+        {[] { tracking().TrackNetworkStatus(NetworkClass::CarrierData); }, "analytics", "'network_status' 'data'"},
+        {[] { tracking().TrackTrackingAuthorizationStatus(TrackingAuthorizationStatus::Denied); }, "analytics",
+         "'tracking_auth_status' 'Denied'"},
+        {[] { tracking().TrackRewardedVideoShow("level_hint", "f"); }, "social",
+         "'AdImpression' 0.02 ad_type='rewarded_video' fb_content_type='level_hint' theme='Default'"},
+        {[] { tracking().TrackRewardedVideoClick("level_hint", "f"); }, "social",
+         "'AdClick' 0.1 ad_type='rewarded_video' fb_content_type='level_hint'"},
+        {[] { tracking().TrackInterstitialClick("level_retry", "f"); }, "attribution",
+         "'clicked' ad_type='interstitial' ad_location='level_retry'"},
+        {[] { tracking().TrackRewardedVideoClick("level_hint", "f"); }, "attribution",
+         "'clicked' ad_type='rewarded' ad_location='level_hint'"},
+        {[] { tracking().TrackBannerClick("level_retry", "f"); }, "social", ""},
+        {[] { tracking().TrackCurrencyReceived("chest", 5, 75, "", "SoftCurrency"); }, "social", ""},
+        {[] { tracking().TrackConsentAlertOk("start"); }, "social", ""},
+        {[] { tracking().TrackConsentAlertCancel("start"); }, "analytics", "'ca_deny' trigger='start' version=1"},
+        {[&] { tracking().TrackXpromo(sails, {}); }, "analytics",
+         "'add_to_wishlist' content_type='Little Sails' version=1"},
+        {[&] { tracking().TrackXpromo(sails, {}); }, "social",
+         "'fb_mobile_add_to_wishlist' fb_content_id='xpromo' fb_content_type='Little Sails'"},
+        {[&] { tracking().TrackXpromo(sails, {}); }, "engineAnalytics", "'xpromo' xpromo='Little Sails'"},
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& each = cases[index];
+        SCOPED_TRACE(fmt::format("case {} of {}", index, each.service));
+        const size_t before = JournalLines(each.service).size();
+        each.track();
+        EXPECT_EQ(JournalLines(each.service).size(), before + !each.last.empty());
+        if (!each.last.empty()) {
+            EXPECT_EQ(Last(each.service), each.last);
+        }
+    }
+    // The debug lines of a few of them: no level type, and the retries counted as the social service counts them.
+    EXPECT_THAT(logLines, Contains(EndsWith("DebugTracker: TrackLevelStart(1, 1, False)")));
+    EXPECT_THAT(logLines, Contains(EndsWith("DebugTracker: TrackChallengeLevelRetry(1, 0.00, 0, -1)")));
+    EXPECT_THAT(logLines, Contains(EndsWith("DebugTracker: TrackNetworkStatus Status: CarrierData")));
 }

@@ -67,4 +67,16 @@ TEST_F(XpromoViewTest, HidesWithNothingToPromote) {
     OpenMenu();
     EXPECT_TRUE(CanTap("PlayButton"));
     EXPECT_FALSE(CanTap("Xpromo"));
+
+    // Entries that are all left out for this player are as good as none.
+    Quit();
+    options.overrides = {R"(Service Config:XpromoEntries=[
+        {"Name": "Ourselves", "GooglePlayAppId": "org.plyfold.Plyfold", "VideoClip": "Sailing"},
+        {"Name": "Far Shores", "GooglePlayAppId": "org.example.shores", "VideoClip": "Sailing", "NonEuOnly": true}])"};
+    BootBare();
+    app().isUserAffectedByGdpr(true);
+    OpenMenu();
+    Wait(1);
+    EXPECT_TRUE(CanTap("PlayButton"));
+    EXPECT_FALSE(CanTap("Xpromo"));
 }
