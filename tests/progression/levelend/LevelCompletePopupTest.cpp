@@ -196,6 +196,22 @@ TEST_F(LevelCompletePopupTest, TheBarsShowTheBlockOfTenAndTheWayToTheNextIngredi
     }
 }
 
+TEST_F(LevelCompletePopupTest, OnAMilestoneTheButtonsTakeThePlaceOfTheProgressBoxThatStaysAway) {
+    Set("Plyfold Config:IngredientUnlockLevels", "[5, 10]");
+    PlayLevel(1);
+    const auto topAfterOpening = [this](int won, std::string_view element) {
+        game().ReplaceCompletedLevels(won - 1);
+        const GameEntity popup = ViewGameContextExtension::CreateGamePopup(game(), CompletePopup, /*isPooled=*/true);
+        Wait(3);
+        const float top = On<RectTransform>(element).worldRect().max().y;
+        popup.isDestroyed(true);
+        Wait(1);
+        return top;
+    };
+    const float boxTop = topAfterOpening(3, "IngredientUnlockProgressView");
+    EXPECT_NEAR(topAfterOpening(5, "ContinueButton"), boxTop, 1);
+}
+
 TEST_F(LevelCompletePopupTest, TheExtraButtonIsTheFirstThatApplies) {
     using enum LevelCompleteButton;
     Set("Plyfold Config:IngredientUnlockLevels", "[6]");
