@@ -208,6 +208,18 @@ TEST_F(StackingTest, TheTowerIsServedWholeWithNoOverhangLeft) {
         EXPECT_LT(glm::distance(footprint(piece), footprint(pieces.front())), 0.05f) << piece.Ingredient->name();
 }
 
+TEST_F(StackingTest, AMissTakesTheTapHintAway) {
+    constexpr const char* Hint = "Tap to drop the slice";
+    LaunchIntoStacking(0);
+    Drop(1);
+    Drop();
+    EXPECT_TRUE(ShowsText(Hint));
+    Drop(1.6f);
+    ASSERT_TRUE(game().stackTowerEntity().isFinishCelebration());
+    Wait(0.5);
+    EXPECT_FALSE(ShowsText(Hint));
+}
+
 TEST_F(StackingTest, AMissEndsTheLevelAsCompleteWithFewerStars) {
     LaunchIntoStacking(1);
     Drop(1);
