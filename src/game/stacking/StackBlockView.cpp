@@ -144,7 +144,8 @@ void StackBlockView::Miss() {
     StackingTowerView::Of(game).LetFall(*_rb, _collider->center() - game.dropBounds().Value.center());
     CreateGameAudio(contexts().audio, _missSound);
 
-    game.isDisableTapText(true);
+    // Its event has gone out earlier in this pass; set now, the flag would be cleaned up before anyone heard it.
+    Tweens::After(linkScope(), 0, [&game] { game.isDisableTapText(true); });
     Console::Log("move not valid, ending level");
     Tower::Finish(contexts(), StackingRules::StarsAfterMiss(game.stackScore().Value));
 }

@@ -149,6 +149,9 @@ void StackingTowerView::LiftAndTurn() {
 void StackingTowerView::LineUpPieces() {
     constexpr float Seconds = 0.5f;
     for (const TowerIngredient& piece : contexts().game.towerIngredients().Value) {
+        // A piece that was cut keeps the block's origin, so on the axis its remnant would stick out to one side like
+        // an overhang. The tower is served whole, as every bite shows it.
+        piece.MeshFilter->mesh(piece.Meshes.front());
         Transform& place = piece.Ingredient->transform();
         Tweens::LocalMoveX(place, 0, Seconds).Eased(Ease::InOutQuart);
         Tweens::LocalMoveY(place, 0, Seconds).Eased(Ease::InOutQuart);

@@ -190,6 +190,36 @@ TEST_F(StackingTest, TheOverhangIsCutOffAndFallsWhicheverSideItIsOn) {
     EXPECT_NEAR(game().camera().Value->transform().position().y, 3.5f + 4 * 0.3f, 0.001f);
 }
 
+TEST_F(StackingTest, TheTowerIsServedWholeWithNoOverhangLeft) {
+    Set("Plyfold Config:StackHeights", "[4]");
+    LaunchIntoStacking(1);
+    for (const float overshoot : {0.5f, -0.5f, 0.5f, -0.5f})
+        Drop(overshoot);
+    WaitUntil([] { return game().isPlyfoldComplete(); }, "the tower to be served");
+    EXPECT_TRUE(Offcuts().empty());
+    // A remnant of a cut that stood off the axis would stick out to one side.
+    const auto footprint = [](const Plyfold::TowerIngredient& piece) {
+        const Bounds bounds = piece.Ingredient->Get<MeshRenderer>()->bounds();
+        return Vector2(bounds.center().x, bounds.center().z);
+    };
+    const std::vector<Plyfold::TowerIngredient>& pieces = game().towerIngredients().Value;
+    ASSERT_EQ(pieces.size(), 5u);
+    for (const Plyfold::TowerIngredient& piece : pieces)
+        EXPECT_LT(glm::distance(footprint(piece), footprint(pieces.front())), 0.05f) << piece.Ingredient->name();
+}
+
+TEST_F(StackingTest, AMissTakesTheTapHintAway) {
+    constexpr const char* Hint = "Tap to drop the slice";
+    LaunchIntoStacking(0);
+    Drop(1);
+    Drop();
+    EXPECT_TRUE(ShowsText(Hint));
+    Drop(1.6f);
+    ASSERT_TRUE(game().stackTowerEntity().isFinishCelebration());
+    Wait(0.5);
+    EXPECT_FALSE(ShowsText(Hint));
+}
+
 TEST_F(StackingTest, AMissEndsTheLevelAsCompleteWithFewerStars) {
     LaunchIntoStacking(1);
     Drop(1);
