@@ -1,4 +1,5 @@
 #include "harness/UiTest.h"
+#include "platform/canvas/Image.h"
 
 namespace {
 
@@ -79,10 +80,15 @@ TEST_F(MenusTest, TheSwitchesFollowTheirRowsAndTheSoundSurvivesARestart) {
     EXPECT_TRUE(audio().isMuted());
     EXPECT_FALSE(IsOn("SoundSwitch"));
     EXPECT_EQ(IsOn("VibrationSwitch"), !vibrated);
+    EXPECT_EQ(On<Image>("SoundIcon").sprite(), Resources::Load<Sprite>("Icons/SoundOff"));
 
     Quit();
     OpenSettings();
     EXPECT_FALSE(IsOn("SoundSwitch"));
+    EXPECT_EQ(On<Image>("SoundIcon").sprite(), Resources::Load<Sprite>("Icons/SoundOff"));
+    audio().isMuted(false);
+    RunFrames(1);
+    EXPECT_EQ(On<Image>("SoundIcon").sprite(), Resources::Load<Sprite>("Icons/Sound"));
 }
 
 TEST_F(MenusTest, PrivacyButtonsShowOnlyToThoseConcerned) {

@@ -31,14 +31,23 @@ void TrackSetting(const char* button, bool on) {
 } // namespace
 
 void SettingsScreenView::Bind(Fields& fields) {
-    BIND(SoundButton, SoundSwitch, VibrationButton, VibrationSwitch, RateButton, GdprButton);
+    BIND(SoundButton, SoundSwitch, SoundIcon, VibrationButton, VibrationSwitch, RateButton, GdprButton, _mutedSprite);
+}
+
+void SettingsScreenView::OnCreated() {
+    _soundSprite = SoundIcon->sprite();
+}
+
+void SettingsScreenView::ShowSound(bool isOn, bool isAnimated) {
+    SoundSwitch->SetIsToggled(isOn, isAnimated);
+    SoundIcon->sprite(isOn ? _soundSprite : _mutedSprite);
 }
 
 void SettingsScreenView::Link(Contexts& contexts, GameEntity entity) {
     ModalUiScreen::Link(contexts, entity);
     Listen<IAnyMutedListener, IAnyMutedRemovedListener, IAnyVibrationEnabledListener,
            IAnyVibrationEnabledRemovedListener>(this);
-    SoundSwitch->SetIsToggled(!contexts.audio.isMuted(), false);
+    ShowSound(!contexts.audio.isMuted(), false);
     VibrationSwitch->SetIsToggled(contexts.app.isVibrationEnabled(), false);
     GdprButton->gameObject().SetActive(contexts.app.isUserAffectedByGdpr() || contexts.app.isUserAffectedByCcpa());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/Image.h"
 #include "ui/presenters/ModalUiScreen.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiSwitch.h"
@@ -16,15 +17,20 @@ public:
     void Show(Completion onComplete) override;
     void AddListeners() override;
 
-    void OnAnyMuted(AudioEntity) override { SoundSwitch->SetIsToggled(false, true); }
-    void OnAnyMutedRemoved(AudioEntity) override { SoundSwitch->SetIsToggled(true, true); }
+    void OnAnyMuted(AudioEntity) override { ShowSound(false, true); }
+    void OnAnyMutedRemoved(AudioEntity) override { ShowSound(true, true); }
     void OnAnyVibrationEnabled(AppEntity) override { VibrationSwitch->SetIsToggled(true, true); }
     void OnAnyVibrationEnabledRemoved(AppEntity) override { VibrationSwitch->SetIsToggled(false, true); }
 
 private:
+    void OnCreated() override;
+    /// The sound row's switch, and its icon with it.
+    void ShowSound(bool isOn, bool isAnimated);
     void ToggleSound();
     void ToggleVibration();
 
     Handle<UiButton> SoundButton, VibrationButton, RateButton, GdprButton;
     Handle<UiSwitch> SoundSwitch, VibrationSwitch;
+    Handle<Image> SoundIcon;
+    Resource<Sprite> _soundSprite, _mutedSprite;
 };

@@ -5,6 +5,8 @@
 #include "harness/LevelEvents.h"
 #include "harness/RewardTest.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Template.h"
+#include "progression/levelend/Celebration.h"
 #include "progression/progressbars/LevelProgressView.h"
 
 namespace {
@@ -232,6 +234,24 @@ TEST_F(LevelCompletePopupTest, TheExtraButtonIsTheFirstThatApplies) {
         game().isLevelComplete(true);
         RunFrames();
         EXPECT_EQ(game().levelCompleteButton().Value, chosen) << completed << " levels, " << balance << " coins";
+    }
+}
+
+TEST_F(LevelCompletePopupTest, EveryBurstOfConfettiFliesUnderItsRibbon) {
+    PlayLevel(1);
+    for (const char* popup : {"IngredientUnlockPopup", "UnlockWheelPopup", "Plyfold LevelCompletePopup",
+                              "Plyfold StackingLevelCompletePopup", "Plyfold ChallengeCompletePopup"}) {
+        const SceneObject& shown = Resources::Load<Template>(popup)->Instantiate(nullptr);
+        // Depth first is the order of drawing.
+        const auto drawn = shown.GetAllInChildren<Transform>(Search::All);
+        const auto ribbon =
+            std::ranges::find(drawn, "Ribbon", [](const Handle<Transform>& each) { return each->gameObject().name(); });
+        const auto burst = std::ranges::find_if(drawn, [](const Handle<Transform>& each) {
+            return static_cast<bool>(each->gameObject().Get<Celebration>());
+        });
+        ASSERT_NE(ribbon, drawn.end()) << popup;
+        ASSERT_NE(burst, drawn.end()) << popup;
+        EXPECT_LT(burst - drawn.begin(), ribbon - drawn.begin()) << popup;
     }
 }
 
