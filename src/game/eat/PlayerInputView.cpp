@@ -18,8 +18,6 @@ namespace {
 constexpr float FirstHandDelay = 5, NextHandDelay = 3;
 constexpr float PromptFadeSeconds = 0.3f;
 constexpr float BiteVolume = 0.5f, PitchPerBite = 0.1f;
-/// How quickly an earlier bite's word makes way once the dish is gone.
-constexpr float NomClearSeconds = 0.2f;
 
 } // namespace
 
@@ -78,10 +76,7 @@ void PlayerInputView::OnPointerDown(const PointerEvent&) {
     Feedback::PlaySound(contexts(), contexts().config.plyfold().EatSound(), BiteVolume)
         .AddPitch(1 + PitchPerBite * static_cast<float>(_count));
     Feedback::Knock(contexts());
-    // The bite that finishes the dish leaves nothing on the plate to say it over; the dish's own end speaks for it.
-    GameContext& game = contexts().game;
-    if (!game.hasTapCount() || game.tapCount().Value != 1)
-        PopNom();
+    PopNom();
     contexts().game.CreateEntity().isTapInput(true);
     if (++_count == 1)
         Hide();
@@ -94,12 +89,7 @@ void PlayerInputView::PopNom() {
 
 void PlayerInputView::OnAnyLevelComplete(GameEntity) {
     _tutorialHand->Hide();
-    if (!_nomTween.active()) {
-        Close();
-        return;
-    }
-    _nomTween.Kill();
-    _nomTween = Tweens::Fade(_nomImage, 0, NomClearSeconds).OnComplete([this] { Close(); });
+    _nomTween.OnComplete([this] { Close(); });
 }
 
 void PlayerInputView::OnAnyCurrentLevel(GameEntity, int) {

@@ -1,12 +1,10 @@
 #include "app/hosting/GameSwitcherService.h"
-#include "game/eat/PlayerInputView.h"
 #include "game/food/PlateView.h"
 #include "game/level/LevelService.h"
 #include "game/stacking/StackBlockView.h"
 #include "game/stacking/StackingRules.h"
 #include "harness/LevelEvents.h"
 #include "harness/RewardTest.h"
-#include "platform/canvas/CanvasGroup.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -124,24 +122,6 @@ TEST_F(StackingTest, APerfectTowerEarnsThreeStarsAndLeadsOnToTheNextLevel) {
     WaitUntil([] { return Balance() == Coins; }, "the coins");
     Restart();
     EXPECT_EQ(LevelService::StackingCurrentLevel(), 1);
-}
-
-TEST_F(StackingTest, NoYumIsLeftOnThePlateOnceTheTowerIsEaten) {
-    LaunchIntoStacking(0);
-    Drop(), Drop(), Drop();
-    WaitUntil([] { return game().isPlyfoldComplete(); }, "the tower to be served");
-    const auto saysYum = [] {
-        const Handle<PlayerInputView> catcher = Scenes::FindFirst<PlayerInputView>();
-        return catcher && catcher->transform().Find("nomImage")->gameObject().Get<CanvasGroup>()->alpha() > 0;
-    };
-    Tap("PlayerInputView");
-    Wait(0.5);
-    EXPECT_TRUE(saysYum()) << "a bite says so";
-    Tap("PlayerInputView");
-    Tap("PlayerInputView");
-    ASSERT_TRUE(game().isLevelComplete());
-    Wait(0.5);
-    EXPECT_FALSE(saysYum());
 }
 
 TEST_F(StackingTest, AWonLevelLeadsIntoTheTowerAndAGameSwitchBeginsItAfresh) {
