@@ -11,19 +11,16 @@ namespace Plyfold {
 
 void AllIngredientRenderView::Setup(Ingredients ingredientData, int32_t maxUnlockedId) {
     constexpr int GridLayer = 30;
-    // Each lies tipped back towards the camera, as the icons show them, and turns about the axis through its
-    // thickness: always seen from above, never edge on. Small enough that a square one's corners stay in the cell.
-    constexpr float TiltDegrees = 34;
+    // They turn in a wave, so that they are never all seen edge on.
     constexpr float LagDegrees = 14;
-    const Vector3 slice{0.7f, 0.7f, 0.15f};
+    const Vector3 slice{0.95f, 0.95f, 0.2f};
     _ingredientData = std::move(ingredientData);
     for (int32_t k = 0; k < std::ssize(_ingredientData); ++k) {
         SceneObject& object = SceneObject::Create("Ingredient", &transform());
         object.layer(GridLayer);
         object.transform().localScale(slice);
         object.transform().localPosition(Vector3(k % Columns, k / Columns, 0));
-        object.transform().localRotation(AngleAxis(TiltDegrees, Axis::Right) *
-                                         AngleAxis(-LagDegrees * static_cast<float>(k), Axis::Forward));
+        object.transform().localRotation(AngleAxis(-LagDegrees * static_cast<float>(k), Axis::Up));
         object.Add<MeshFilter>().mesh(_ingredientData[k]->Meshes.at(0));
         _ingredients.emplace_back(object.Add<MeshRenderer>())->castShadows(false);
     }
@@ -47,7 +44,7 @@ void AllIngredientRenderView::Bind(Fields& fields) {
 
 void AllIngredientRenderView::OnFrame() {
     constexpr float DegreesPerSecond = 90;
-    const Quaternion step = AngleAxis(DegreesPerSecond * Time::Instance().deltaTime, Axis::Forward);
+    const Quaternion step = AngleAxis(DegreesPerSecond * Time::Instance().deltaTime, Axis::Up);
     for (const Handle<MeshRenderer>& ingredient : _ingredients)
         ingredient->transform().localRotation(glm::normalize(ingredient->transform().localRotation() * step));
 }

@@ -5,8 +5,8 @@
 
 namespace Plyfold {
 
-/// Draws every ingredient, turning about its own thickness, into one texture of which each cell of the skin screen
-/// shows a square. Locked ones are silhouettes. Template "IngredientGridRender".
+/// Draws every ingredient, turning, into one texture of which each cell of the skin screen shows a square. Locked ones
+/// are silhouettes. Template "IngredientGridRender".
 class AllIngredientRenderView final : public Script {
 public:
     using Ingredients = std::vector<std::shared_ptr<IngredientSkinData>>;

@@ -99,21 +99,4 @@ TEST_F(UnlockWheelTest, TheGridHasNineToARowAndTexturesOnlyWhatIsUnlocked) {
     EXPECT_EQ(renderers[9]->material(), renderers[8]->material());
 }
 
-TEST_F(UnlockWheelTest, TheGridShowsEveryIngredientFromAboveWhileItTurns) {
-    const SceneObject& grid = Resources::Load<Template>("IngredientGridRender")->Instantiate(nullptr);
-    const auto view = grid.Get<Plyfold::AllIngredientRenderView>();
-    view->Setup(SkinService::As<Plyfold::IngredientSkinData>(SkinService::GetAllSkins(Plyfold::SkinType::Ingredients)),
-                8);
-    const auto renderers = grid.GetAllInChildren<MeshRenderer>();
-    const Quaternion first = renderers.at(0)->transform().localRotation();
-    // The camera looks along the grid's forward axis, so an ingredient's face turned more than 60 degrees from it
-    // is seen nearly edge on.
-    for (int step = 0; step < 8; ++step) {
-        for (const Handle<MeshRenderer>& ingredient : renderers)
-            EXPECT_GT(-glm::dot(ingredient->transform().localRotation() * Axis::Back, Axis::Forward), 0.5f) << step;
-        Wait(0.25f);
-    }
-    EXPECT_NE(renderers[0]->transform().localRotation(), first);
-}
-
 } // namespace
