@@ -32,6 +32,8 @@ constexpr float ScreenHeightPerFontStep = 600;
 constexpr float FontPixels = 13;
 constexpr float Margin = 12;
 constexpr float ShareOfScreenHeight = 0.75f;
+/// Of the window's width; the rest is for the option's name.
+constexpr float NumberFieldShare = 0.45f;
 constexpr const char* GlslVersion = "#version 300 es";
 
 /// The edit keys, in the order of ImGui's key map.
@@ -176,6 +178,7 @@ void DebugPanel::ShowOptions(DebugOptions& options) {
             continue;
         }
         int value = options.Read(option);
+        ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * NumberFieldShare);
         if (ImGui::InputInt(name.c_str(), &value, 1, 100, ImGuiInputTextFlags_EnterReturnsTrue))
             ErrorBoundary::Run([&] { options.Write(option, value); });
     }
@@ -246,6 +249,10 @@ void DebugPanel::Paint(Vector2Int targetSize, Vector2Int corner) {
     if (!std::exchange(_rendererReady, true))
         ImGui_ImplOpenGL3_Init(GlslVersion);
     ImGui_ImplOpenGL3_NewFrame();
+    // The frame may have been laid out before the font's texture existed, and the panel draws nothing else.
+    for (ImDrawList* list : std::span(drawn->CmdLists, static_cast<size_t>(drawn->CmdListsCount)))
+        for (ImDrawCmd& command : list->CmdBuffer)
+            command.TextureId = ImGui::GetIO().Fonts->TexID;
     // The panel is laid out on the screen, which may lie inside a wider target.
     const float screenTop = static_cast<float>(targetSize.y - corner.y - Screen::Instance().height);
     drawn->DisplayPos = ImVec2(static_cast<float>(-corner.x), -screenTop);
