@@ -2,6 +2,7 @@
 #include "app/views/EngineView.h"
 #include "harness/IdleTest.h"
 #include "platform/scene/SceneManager.h"
+#include "progression/bonus/LevelEndBonus.h"
 
 namespace {
 
@@ -67,6 +68,17 @@ TEST_P(GameSwitchTest, UnloadingLeavesNothingOfTheGame) {
     Wait(1);
     EXPECT_TRUE(app().isActiveGame());
     EXPECT_EQ(game().currency().Value, 40);
+}
+
+TEST_F(GameSwitchTest, ABonusViewThatClosesAtAnUnloadPaysNothing) {
+    BootAtLevel20();
+    game().isLevelComplete(true);
+    WaitUntil([] { return !Scenes::FindAll<LevelEndBonus>().empty(); }, "the bonus");
+    logLines.clear();
+    Unload();
+    EXPECT_TRUE(Scenes::FindAll<LevelEndBonus>().empty());
+    EXPECT_FALSE(
+        std::ranges::any_of(logLines, [](const std::string& line) { return line.find("level_end") != line.npos; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
