@@ -11,6 +11,7 @@ protected:
     /// Where the driver's 540 x 960 screen shows the panel's parts while only the currency is unfolded.
     static constexpr const char* CurrencyHeader = "100 132";
     static constexpr const char* AddCurrencyButton = "100 270";
+    static constexpr const char* CurrencyField = "100 178";
     /// The main menu's play button, which the open panel covers.
     static constexpr const char* PlayButton = "270 726";
 
@@ -32,6 +33,14 @@ TEST_F(DebugPanelTest, OpensWithF1AndTakesTheTapsThatFallOnIt) {
     TapAt(CurrencyHeader);
     TapAt(AddCurrencyButton);
     EXPECT_EQ(game().currency().Value, 5040);
+
+    // The field takes the keys while it is edited, and the value when Enter is pressed.
+    TapAt(CurrencyField);
+    Send("type 250");
+    EXPECT_EQ(game().currency().Value, 5040);
+    Send("key Enter");
+    Wait(0.1);
+    EXPECT_EQ(game().currency().Value, 250);
 
     Send("key F1");
     TapAt(PlayButton);

@@ -171,17 +171,24 @@ void DebugPanel::ShowOptions(DebugOptions& options) {
         }
         if (!shown)
             continue;
-        const std::string name(option.name);
-        if (option.kind == DebugOption::Kind::Action) {
-            if (ImGui::Button(name.c_str()))
-                ErrorBoundary::Run([&] { options.Run(option); });
-            continue;
-        }
-        int value = options.Read(option);
-        ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * NumberFieldShare);
-        if (ImGui::InputInt(name.c_str(), &value, 1, 100, ImGuiInputTextFlags_EnterReturnsTrue))
-            ErrorBoundary::Run([&] { options.Write(option, value); });
+        // A category and an option may share a name, as "Currency" does, and ImGui tells widgets apart by theirs.
+        ImGui::PushID(&option);
+        ShowOption(options, option);
+        ImGui::PopID();
     }
+}
+
+void DebugPanel::ShowOption(DebugOptions& options, const DebugOption& option) {
+    const std::string name(option.name);
+    if (option.kind == DebugOption::Kind::Action) {
+        if (ImGui::Button(name.c_str()))
+            ErrorBoundary::Run([&] { options.Run(option); });
+        return;
+    }
+    int value = options.Read(option);
+    ImGui::SetNextItemWidth(ImGui::GetWindowWidth() * NumberFieldShare);
+    if (ImGui::InputInt(name.c_str(), &value, 1, 100, ImGuiInputTextFlags_EnterReturnsTrue))
+        ErrorBoundary::Run([&] { options.Write(option, value); });
 }
 
 void DebugPanel::FollowTextInput() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class DebugOptions;
+struct DebugOption;
 struct ImGuiContext;
 
 class DebugPanel final : public Script, public IPointerOverlay, public IKeyboardHandler, public IOverlayPainter {
@@ -45,6 +46,7 @@ private:
 
     void Show();
     void ShowOptions(DebugOptions& options);
+    void ShowOption(DebugOptions& options, const DebugOption& option);
     /// Gives the panel the keyboard while one of its fields is edited, and takes it back after.
     void FollowTextInput();
 

@@ -26,11 +26,21 @@ DRIVER_COMMAND(option, "NAME [NUMBER]") {
     call.answer["value"] = options.Read(*option);
 }
 
-DRIVER_COMMAND(key, "F1..F12") {
+DRIVER_COMMAND(key, "F1..F12|Enter|Backspace|Delete|Left|Right|Home|End") {
+    constexpr std::pair<std::string_view, EditKey> EditKeys[] = {
+        {"Enter", EditKey::Enter}, {"Backspace", EditKey::Backspace}, {"Delete", EditKey::Delete},
+        {"Left", EditKey::Left},   {"Right", EditKey::Right},         {"Home", EditKey::Home},
+        {"End", EditKey::End},
+    };
     const std::string_view name = call.Word();
-    call.RequireUsage(!call.hasMore() && name.size() >= 2 && name.front() == 'F');
-    const std::optional<int> number = ParseNumber<int>(name.substr(1));
-    call.RequireUsage(number && *number >= 1 && *number <= 12);
-    Input::PressFunctionKey(*number);
+    call.RequireUsage(!call.hasMore());
+    if (const auto edit = std::ranges::find(EditKeys, name, &std::pair<std::string_view, EditKey>::first);
+        edit != std::end(EditKeys)) {
+        Input::PressKey(edit->second);
+    } else {
+        const std::optional<int> number = name.starts_with('F') ? ParseNumber<int>(name.substr(1)) : std::nullopt;
+        call.RequireUsage(number && *number >= 1 && *number <= 12);
+        Input::PressFunctionKey(*number);
+    }
     call.driver.RunFrames();
 }
