@@ -1,5 +1,6 @@
 // The debug panel, opened and used as a tester does: F1, then taps on its buttons.
 #include "harness/AppTest.h"
+#include "platform/input/Input.h"
 
 namespace {
 
@@ -42,7 +43,17 @@ TEST_F(DebugPanelTest, OpensWithF1AndTakesTheTapsThatFallOnIt) {
     Wait(0.1);
     EXPECT_EQ(game().currency().Value, 250);
 
+    // Recording closes the panel.
+    Send("option Record");
+    EXPECT_FALSE(Input::overlay());
+    Wait(1);
+    Send("back");
+    Wait(1);
     Send("key F1");
+    EXPECT_TRUE(Input::overlay());
+
+    Send("key F1");
+    EXPECT_FALSE(Input::overlay());
     TapAt(PlayButton);
     Wait(1);
     EXPECT_THAT(Modals(), Not(Contains("Plyfold MainMenu")));
