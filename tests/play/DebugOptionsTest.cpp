@@ -285,14 +285,18 @@ TEST_F(DebugOptionsTest, WithNoGameTheGameOptionsDoNothing) {
     Boot();
     Send("option Unload");
     ASSERT_FALSE(app().isActiveGame());
-    for (const char* line : {"AddCurrency", "ResetCurrency", "NextLevel", "PreviousLevel", "LevelComplete", "LevelFail",
-                             "Record", "PrintFirebaseMessagingToken"})
+    for (const char* line :
+         {"AddCurrency", "ResetCurrency", "NextLevel", "PreviousLevel", "LevelComplete", "LevelFail", "Record"})
         Send("option {}", line);
     EXPECT_EQ(Send("option Currency 500")["value"], 0);
     EXPECT_EQ(Send("option Level 12")["value"], 0);
     EXPECT_FALSE(game().hasCurrency());
     EXPECT_FALSE(game().isLevelComplete());
-    EXPECT_TRUE(Logged("Firebase Messaging Token "));
+    // As before the push service has answered.
+    if (app().hasFirebaseMessagingToken())
+        app().RemoveFirebaseMessagingToken();
+    Send("option PrintFirebaseMessagingToken");
+    EXPECT_THAT(logLines, Contains("Firebase Messaging Token "));
     Send("link plyfold://open?level=5");
     Send("wait 1");
     EXPECT_FALSE(game().hasCompletedLevels());
