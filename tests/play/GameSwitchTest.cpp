@@ -17,6 +17,10 @@ struct Mode {
     std::function<bool()> entered;
 };
 
+void PrintTo(const Mode& mode, std::ostream* out) {
+    *out << mode.name;
+}
+
 class GameSwitchTest : public IdleTest, public testing::WithParamInterface<Mode> {
 protected:
     struct Remains {
