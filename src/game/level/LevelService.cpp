@@ -145,6 +145,10 @@ int32_t LevelService::ChallengeCurrentLevel() {
     return Settings::GetInt(ChallengeOrdinalKey);
 }
 
+void LevelService::ChallengeCurrentLevel(int32_t ordinal) {
+    Settings::SetInt(ChallengeOrdinalKey, ordinal);
+}
+
 void LevelService::ChallengeSeen() {
     CountUp(ChallengeOrdinalKey);
 }

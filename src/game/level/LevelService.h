@@ -48,6 +48,7 @@ public:
 
     /// The ordinal of the next challenge.
     static int32_t ChallengeCurrentLevel();
+    static void ChallengeCurrentLevel(int32_t ordinal);
     static void ChallengeSeen();
     static int32_t ChallengeLevelCount();
     static int32_t ChallengeRemovedLowerLevels();

@@ -19,6 +19,8 @@ void ReportKey(const SDL_KeyboardEvent& event) {
     if (event.keysym.sym >= SDLK_a && event.keysym.sym <= SDLK_z && !event.repeat)
         return Input::PressLetter(static_cast<char>(event.keysym.sym));
     const SDL_Keycode pressed = event.keysym.sym;
+    if (pressed >= SDLK_F1 && pressed <= SDLK_F12 && !event.repeat)
+        return Input::PressFunctionKey(pressed - SDLK_F1 + 1);
     if ((pressed == SDLK_ESCAPE || pressed == SDLK_AC_BACK) && !event.repeat)
         Input::PressBack();
     for (const auto& [code, key] : EditKeys)

@@ -18,6 +18,22 @@ protected:
     ~IKeyboardHandler() = default;
 };
 
+/// What the pointer does, as the host reports it.
+enum class PointerAction { Press, Move, Release, Cancel, Wheel };
+
+/// What lies above the whole game, such as a developer's panel: it hears the pointer before the game does.
+class IPointerOverlay {
+public:
+    /// Whether a press at that point falls on it. Then the press, and the moves and the release that follow it, are
+    /// its alone; so is a turn of the wheel there.
+    virtual bool Covers(Vector2 position) const = 0;
+    /// It hears every report, also those that the game gets. For the wheel `position` is its notches.
+    virtual void OnPointer(PointerAction action, Vector2 position) = 0;
+
+protected:
+    ~IPointerOverlay() = default;
+};
+
 /// The pointer and the keys. The host reports them at any time, and they arrive, in order, in the next `Deliver`.
 /// Points are screen pixels from the bottom left. Pointer events reach objects only while an `EventSystem` runs.
 class Input {
@@ -34,6 +50,8 @@ public:
     static void PressBack();
     /// A key from 'a' to 'z', as a shortcut; text comes by `TypeText`.
     static void PressLetter(char letter);
+    /// F1 is 1.
+    static void PressFunctionKey(int number);
 
     /// The input step of a frame: the host calls it once in each.
     static void Deliver();
@@ -43,6 +61,11 @@ public:
     static bool backPressed();
     /// The same for the key of a small letter.
     static bool letterPressed(char letter);
+    static bool functionKeyPressed(int number);
+
+    /// Hears the pointer first; none when empty.
+    static Handle<IPointerOverlay> overlay();
+    static void overlay(Handle<IPointerOverlay> handler);
 
     /// Who gets typed text, if anyone. Each press of the pointer takes the keyboard away first.
     static Handle<IKeyboardHandler> keyboardFocus();

@@ -11,6 +11,7 @@ struct GraphicsState {
     ViewBuilder builder;
     DrawList composed;
     std::optional<GlDevice> device;
+    IOverlayPainter* overlayPainter = nullptr;
 };
 
 GlDevice& TheDevice() {
@@ -27,7 +28,7 @@ bool OwnsItsTexture(const Camera& camera) {
 } // namespace
 
 void Graphics::Compose(const QuadList& overlay) {
-    auto& [builder, list, device] = Global<GraphicsState>();
+    auto& [builder, list, device, painter] = Global<GraphicsState>();
     list.overlay = overlay;
     list.overlayTextureVersions = SumOfTextureVersions(overlay);
     builder.Build(Camera::Main().get(), list.screen);
@@ -46,21 +47,34 @@ void Graphics::Compose(const QuadList& overlay) {
 
 bool Graphics::Changed() {
     const GraphicsState& state = Global<GraphicsState>();
-    return !state.device || state.composed != state.device->drawn();
+    return !state.device || state.composed != state.device->drawn() ||
+           (state.overlayPainter && state.overlayPainter->Changed());
 }
 
 void Graphics::DrawToWindow(Vector2Int windowSize, Vector2Int corner) {
-    TheDevice().DrawToWindow(Global<GraphicsState>().composed, windowSize, corner);
+    TheDevice().DrawToWindow(Global<GraphicsState>().composed, windowSize, corner,
+                             Global<GraphicsState>().overlayPainter);
 }
 
 Picture Graphics::Capture() {
     const DrawList& list = Global<GraphicsState>().composed;
     const Screen& screen = Screen::Instance();
-    return TheDevice().Capture(list, list.screen.size + Vector2Int(screen.spareWidth, 0), {screen.left(), 0});
+    return TheDevice().Capture(list, list.screen.size + Vector2Int(screen.spareWidth, 0), {screen.left(), 0},
+                               Global<GraphicsState>().overlayPainter);
+}
+
+void Graphics::overlayPainter(IOverlayPainter* painter) {
+    GraphicsState& state = Global<GraphicsState>();
+    if (state.device && state.overlayPainter && state.overlayPainter != painter)
+        state.overlayPainter->Release();
+    state.overlayPainter = painter;
 }
 
 void Graphics::Release() {
-    Global<GraphicsState>().device.reset();
+    GraphicsState& state = Global<GraphicsState>();
+    if (state.device && state.overlayPainter)
+        state.overlayPainter->Release();
+    state.device.reset();
 }
 
 Graphics::Statistics Graphics::statistics() {

@@ -11,6 +11,20 @@
 
 #include "platform/render/QuadList.h"
 
+/// Draws above the composed frame with GL calls of its own, as a developer's panel does.
+class IOverlayPainter {
+public:
+    /// Whether it would draw anything other than it drew last.
+    virtual bool Changed() const = 0;
+    /// The target is bound, and the screen's bottom left lies at `corner` of it. All in pixels.
+    virtual void Paint(Vector2Int targetSize, Vector2Int corner) = 0;
+    /// Frees what it made in the graphics context, which is about to go.
+    virtual void Release() = 0;
+
+protected:
+    ~IOverlayPainter() = default;
+};
+
 class Graphics {
 public:
     /// What the last drawing did. Views that had not changed were not drawn, and do not count.
@@ -34,6 +48,9 @@ public:
     /// Draws the composed frame into a picture. With no context current it makes one that needs no display, and throws
     /// when it cannot.
     static Picture Capture();
+
+    /// Paints last, above everything; none when null. A painter removes itself before it goes.
+    static void overlayPainter(IOverlayPainter* painter);
 
     /// Frees all that lives in the graphics context. A host calls this before it destroys its own.
     static void Release();

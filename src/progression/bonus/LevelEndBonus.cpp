@@ -48,8 +48,9 @@ void LevelEndBonus::Bind(Fields& fields) {
 
 void LevelEndBonus::OnDestroyed(GameEntity) {
     GameContext& game = Contexts::sharedInstance().game;
-    // At a tear-down the balance goes too: no pass is left to collect a pickup, so none must be reported.
-    if (game.currencyEntity().isDestroyed())
+    // At a tear-down the balance goes too, or is gone already: no pass is left to collect a pickup, so none must be
+    // made or reported.
+    if (!game.hasCurrency() || game.currencyEntity().isDestroyed())
         return;
     GameContextCurrencyExtensions::CollectCurrency(game, _currency);
     Settle(_currency);

@@ -27,7 +27,8 @@ void UpdateConversionValueSystem::Initialize() {
 }
 
 void UpdateConversionValueSystem::Execute(const AppEntities&) {
-    if (_app.totalInterstitials().Value % 2 != 0)
+    // The request reports the player's progress, which is gone while no game is active.
+    if (_app.isActiveGame() && _app.totalInterstitials().Value % 2 != 0)
         PrivacyService::Instance().SendLtvPredictionRequest(
             Guarded(this, [this](const WebResponse& response) { OnResponse(response); }));
 }

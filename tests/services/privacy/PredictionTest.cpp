@@ -54,6 +54,16 @@ TEST_F(PredictionTest, OddInterstitialsAskAndOnlyAYoungInstallIsUpdated) {
     EXPECT_EQ(Logged("conversion_value: 9"), 1);
 }
 
+TEST_F(PredictionTest, NoRequestGoesWhileNoGameIsActive) {
+    Answer({.body = R"({"predictedLtv": 0.5, "conversionValue": 9, "segment": 3})"});
+    Boot();
+    Send("option Unload");
+    CountInterstitial(1);
+    Wait(1);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(Logged("UpdateConversionValue 9"), 0);
+}
+
 TEST_F(PredictionTest, AFailingServerIsTriedThreeTimes) {
     Answer({.status = 503});
     BootBare();

@@ -28,18 +28,22 @@ void ScissorTo(const Rect& pixels, Vector2Int corner) {
 }
 } // namespace
 
-void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner) {
+void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
     DrawCameras(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ClearBackdrop(list, windowSize);
     Present(list, corner);
+    if (painter)
+        painter->Paint(windowSize, corner);
 }
 
-Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner) {
+Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
     DrawCameras(list);
     _capture.Begin(windowSize, 1);
     ClearBackdrop(list, windowSize);
     Present(list, corner);
+    if (painter)
+        painter->Paint(windowSize, corner);
 
     Picture picture(windowSize.x, windowSize.y);
     _capture.BindForReading();

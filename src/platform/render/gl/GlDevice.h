@@ -8,8 +8,9 @@
 /// an interface that moves over a still scene costs little.
 class GlDevice {
 public:
-    void DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner);
-    Picture Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner);
+    /// The painter, when there is one, draws last.
+    void DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
+    Picture Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
 
     const DrawList& drawn() const { return _drawn; }
     Graphics::Statistics statistics() const { return _statistics; }

@@ -1,0 +1,102 @@
+// Unloading and switching the game from each place the player can be: what the old game made must all go.
+#include "app/views/EngineView.h"
+#include "harness/IdleTest.h"
+#include "platform/scene/SceneManager.h"
+#include "progression/bonus/LevelEndBonus.h"
+
+namespace {
+
+GameContext& TheGame() {
+    return Contexts::sharedInstance().game;
+}
+
+struct Mode {
+    const char* name;
+    std::function<void(IdleTest&)> enter;
+    /// What shows that the mode was entered.
+    std::function<bool()> entered;
+};
+
+void PrintTo(const Mode& mode, std::ostream* out) {
+    *out << mode.name;
+}
+
+class GameSwitchTest : public IdleTest, public testing::WithParamInterface<Mode> {
+protected:
+    struct Remains {
+        int objects, tweens, entities;
+        bool operator==(const Remains&) const = default;
+    };
+
+    void BootAtLevel20() {
+        SeedSave({{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 40}});
+        BootIntoLevel();
+    }
+
+    Remains Unload() {
+        Send("option Unload");
+        Wait(1);
+        EXPECT_FALSE(app().isActiveGame());
+        // The canvases, blockers and modal history that remain are the app's.
+        EXPECT_TRUE(game().GetEntitiesWithGameTag("Plyfold").GetEntities().empty());
+        for (const Handle<EngineView>& view : Scenes::FindAll<EngineView>())
+            EXPECT_FALSE(view->LinkedEntity()) << view->gameObject().path();
+        EXPECT_FALSE(SceneManager::GetSceneByName("Idle World Scene"));
+        const DriverAnswer stats = Send("stats");
+        return {stats["objects"], stats["tweens"], stats["entities"]};
+    }
+
+    void BringBack() {
+        Send("option Plyfold");
+        WaitUntil([] { return game().hasCurrency() && game().hasCompletedLevels(); }, "the game");
+        EXPECT_EQ(game().currency().Value, 40);
+    }
+};
+
+TEST_P(GameSwitchTest, UnloadingLeavesNothingOfTheGame) {
+    const Mode& mode = GetParam();
+    BootAtLevel20();
+    const Remains fromLevel = Unload();
+    BringBack();
+    Wait(SettleSeconds);
+    Tap("PlayButton");
+    Wait(SettleSeconds);
+
+    mode.enter(*this);
+    WaitUntil(mode.entered, mode.name);
+    EXPECT_EQ(Unload(), fromLevel);
+
+    // And once more, from a game that was itself brought up by a switch.
+    BringBack();
+    Send("option Plyfold");
+    Wait(1);
+    EXPECT_TRUE(app().isActiveGame());
+    EXPECT_EQ(game().currency().Value, 40);
+}
+
+TEST_F(GameSwitchTest, ABonusViewThatClosesAtAnUnloadPaysNothing) {
+    BootAtLevel20();
+    game().isLevelComplete(true);
+    WaitUntil([] { return !Scenes::FindAll<LevelEndBonus>().empty(); }, "the bonus");
+    logLines.clear();
+    Unload();
+    EXPECT_TRUE(Scenes::FindAll<LevelEndBonus>().empty());
+    EXPECT_FALSE(
+        std::ranges::any_of(logLines, [](const std::string& line) { return line.find("level_end") != line.npos; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GameSwitchTest,
+    testing::Values(Mode{"Normal", [](IdleTest&) {},
+                         [] { return TheGame().hasLevelType() && TheGame().levelType().Value == "Normal"; }},
+                    Mode{"Challenge", [](IdleTest&) { TheGame().CreateEntity().AddStartChallenge(0); },
+                         [] { return TheGame().hasLevelType() && TheGame().levelType().Value == "Challenge"; }},
+                    Mode{"Stack", [](IdleTest&) { TheGame().CreateEntity().AddStartStackLevel(0); },
+                         [] { return TheGame().hasLevelType() && TheGame().levelType().Value == "Stack"; }},
+                    Mode{"Popup", [](IdleTest&) { TheGame().isLevelComplete(true); },
+                         [] { return TheGame().hasLevelEndCurrency() && TheGame().hasLevelCompleteButton(); }},
+                    Mode{"IdleWorld", [](IdleTest&) { TheGame().CreateEntity().isIdleOpenWorld(true); },
+                         [] { return static_cast<bool>(SceneManager::GetSceneByName("Idle World Scene")); }}),
+    [](const testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
+
+} // namespace
