@@ -1,10 +1,12 @@
 #include "platform/web/WebClient.h"
 
+#include "platform/core/Console.h"
 #include "platform/core/ErrorBoundary.h"
 #include "platform/core/Global.h"
 #include "platform/web/WebTransfer.h"
 
 #include <list>
+#include <set>
 
 namespace {
 
@@ -23,6 +25,8 @@ struct PendingRequest {
 struct WebState {
     CURLM* multi = nullptr;
     std::list<PendingRequest> pending;
+    /// Servers that gave no answer, named in the log once until they answer again, so that retries stay quiet.
+    std::set<std::string, std::less<>> silent;
 
     ~WebState() {
         pending.clear();
@@ -44,6 +48,17 @@ struct WebState {
             WebTransfer::Advance(multi);
     }
 
+    void Note(const WebTransfer& transfer) {
+        const std::string& origin = transfer.origin();
+        if (origin.empty())
+            return;
+        if (transfer.answer().result != WebAnswer::Result::ConnectionError)
+            silent.erase(origin);
+        else if (silent.insert(origin).second)
+            Console::LogWarning("No answer from {} ({}); the game goes on without it.", origin,
+                                transfer.answer().error);
+    }
+
     void AdvanceUntil(const auto& done) {
         for (Advance(); !done(); Advance())
             curl_multi_poll(multi, nullptr, 0, LongestPollMilliseconds, nullptr);
@@ -61,6 +76,7 @@ WebAnswer WebClient::SendAndWait(const WebRequest& request) {
     WebState& state = Global<WebState>();
     WebTransfer transfer(state.MultiFor(request), request);
     state.AdvanceUntil([&] { return transfer.finished(); });
+    state.Note(transfer);
     return transfer.answer();
 }
 
@@ -75,6 +91,8 @@ void WebClient::Update() {
     for (auto next = state.pending.begin(); next != state.pending.end();)
         if (const auto request = next++; request->transfer.finished())
             finished.splice(finished.end(), state.pending, request);
+    for (const PendingRequest& request : finished)
+        state.Note(request.transfer);
     for (const PendingRequest& request : finished)
         if (request.owner.alive() && request.onAnswer)
             ErrorBoundary::Run([&] { request.onAnswer(request.transfer.answer()); });

@@ -34,6 +34,16 @@ std::string HostsWithoutProxy() {
     return fmt::format("localhost,127.0.0.1,::1,{}", listed ? listed : "");
 }
 
+/// What a log may name of an address: no user, password, path or query, which can all carry secrets.
+std::string OriginOf(std::string_view url) {
+    const size_t schemeEnd = url.find("://");
+    const size_t start = schemeEnd == std::string_view::npos ? 0 : schemeEnd + 3;
+    std::string_view authority = url.substr(start, url.find_first_of("/?#", start) - start);
+    if (const size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    return fmt::format("{}{}", url.substr(0, start), authority);
+}
+
 } // namespace
 
 WebTransfer::WebTransfer(CURLM* multi, const WebRequest& request) : _multi(multi) {
@@ -42,6 +52,7 @@ WebTransfer::WebTransfer(CURLM* multi, const WebRequest& request) : _multi(multi
         _finished = true;
         return;
     }
+    _origin = OriginOf(request.url);
     _easy = curl_easy_init();
     SetConnection(request);
     SetMessage(request);

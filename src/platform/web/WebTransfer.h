@@ -18,6 +18,8 @@ public:
 
     bool finished() const { return _finished; }
     const WebAnswer& answer() const { return _answer; }
+    /// The scheme, host and port asked, without credentials; empty for a request that was never sent.
+    const std::string& origin() const { return _origin; }
 
 private:
     void SetConnection(const WebRequest& request);
@@ -29,5 +31,6 @@ private:
     CURL* _easy = nullptr;
     curl_slist* _headers = nullptr;
     WebAnswer _answer;
+    std::string _origin;
     bool _finished = false;
 };

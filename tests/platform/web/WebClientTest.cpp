@@ -62,6 +62,25 @@ TEST_F(WebClientTest, TellsTheKindsOfFailureApart) {
     }
 }
 
+TEST_F(WebClientTest, ASilentServerIsNamedOnceAndNeverWithItsSecrets) {
+    const auto named = [this] {
+        return std::ranges::count_if(logLines, [](const std::string& line) { return line.find("No answer") == 0; });
+    };
+    const std::string dead = LoopbackServer::DeadUrl();
+    const std::string secret = "http://user:hush@" + dead.substr(dead.find("://") + 3) + "/path?key=hush";
+    WebClient::SendAndWait({dead});
+    WebClient::Send(Lifetime::Forever(), {secret}, nullptr);
+    RunFrame();
+    WebClient::SendAndWait({""});
+    EXPECT_EQ(named(), 1);
+    EXPECT_THAT(logLines.back(), testing::StartsWith("No answer from " + dead + " ("));
+    EXPECT_THAT(testing::PrintToString(logLines), testing::Not(testing::HasSubstr("hush")));
+
+    server.Serve("/busy", {.status = 503});
+    WebClient::SendAndWait({server.Url("/busy")});
+    EXPECT_EQ(named(), 1);
+}
+
 TEST_F(WebClientTest, AnswersComeOnceOnALaterFrameInTheOrderSent) {
     std::vector<int> heard;
     WebClient::Send(Lifetime::Forever(), {server.Url("/none")}, [&](const WebAnswer& answer) {
