@@ -4,7 +4,10 @@
 #include "app/ads/AdService.h"
 #include "app/time/TimeService.h"
 #include "harness/IdleTest.h"
+#include "model/config/IAppConfig.h"
+#include "platform/resources/TextAsset.h"
 #include "platform/storage/Settings.h"
+#include "platform/vendors/NotificationClient.h"
 #include "support/JournalLines.h"
 #include "ui/text/LanguageUtil.h"
 
@@ -86,6 +89,7 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
     SeedSave({{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 40}});
     BootIntoLevel();
     std::set<std::string> used;
+    int32_t spentBefore = 0;
 
     const std::vector<Case> cases = {
         {"AllChallengesAvailable",
@@ -121,9 +125,19 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
              EXPECT_EQ(answer["value"], 1234);
              EXPECT_EQ(Coins(), 1234);
          }},
-        {"ResetCurrency", {}, [](auto&) { EXPECT_EQ(Coins(), 0); }},
-        {"AddCurrency", {}, [](auto&) { EXPECT_EQ(Coins(), 5000); }},
-        {"AddCurrency", {}, [](auto&) { EXPECT_EQ(Coins(), 10000); }},
+        // Setting the balance lower counts as spending; raising it is reported nowhere.
+        {"ResetCurrency", [&] { spentBefore = game().totalCurrencySpent().Value; },
+         [&](auto&) {
+             EXPECT_EQ(Coins(), 0);
+             EXPECT_EQ(game().totalCurrencySpent().Value, spentBefore + 1234);
+         }},
+        {"AddCurrency", [this] { logLines.clear(); }, [](auto&) { EXPECT_EQ(Coins(), 5000); }},
+        {"AddCurrency",
+         {},
+         [this](auto&) {
+             EXPECT_EQ(Coins(), 10000);
+             EXPECT_FALSE(Logged("TrackCurrencyReceived"));
+         }},
         {"Currency 2147483646", {}, [](auto&) {}},
         {"AddCurrency", {}, [](auto&) { EXPECT_EQ(Coins(), std::numeric_limits<int32_t>::max()); }},
         {"MaxAllStructures", {}, [](auto&) { EXPECT_TRUE(AllFinished(GameMatcher::IdleStructureLevel)); }},
@@ -195,7 +209,9 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
              EXPECT_FALSE(app().areAdsDisabled());
              EXPECT_EQ(Settings::GetInt("Tessaro.Ads.AreAdsDisabled"), 0);
          }},
-        {"ShowInterstitial", {}, [this](auto&) { EXPECT_TRUE(Logged("ShowInterstitial")); }},
+        // Paced as every interstitial is, so made due first.
+        {"ShowInterstitial", [] { app().ReplaceSkippedInterstitial(config().app().AdFreeSkips()); },
+         [this](auto&) { WatchVideo(1); }},
         {"ShowRewardedVideo", {}, [this](auto&) { WatchVideo(); }},
         {"PrintAdId",
          {},
@@ -206,9 +222,15 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
         {"PrintFirebaseMessagingToken", [] { app().ReplaceFirebaseMessagingToken("token-of-this-device"); },
          [this](auto&) { EXPECT_TRUE(Logged("Firebase Messaging Token token-of-this-device")); }},
         {"FetchRemoteConfigNow",
-         [this] { std::ofstream(options.data / "remote-config.json") << R"({"Currency.LevelEndCurrency": 77})"; },
-         [](auto&) {
+         [this] {
+             DriverAnswer values = DriverAnswer::parse(Resources::Load<TextAsset>("RemoteConfig")->text);
+             values["App.AdFreeSeconds"] = 77;
+             std::ofstream(options.data / "remote-config.json") << values.dump();
+         },
+         [this](auto&) {
              EXPECT_THAT(JournalLines("remoteConfig"), Contains(HasSubstr(R"(fetch {"cacheExpiration":0)")));
+             Wait(0.1);
+             EXPECT_EQ(config().app().AdFreeSeconds(), 77);
          }},
         {"ForceGdprPopup", {}, [](auto&) { EXPECT_EQ(Settings::GetInt("Cheats.Gdpr.ForceGdprPopup"), 1); }},
         {"RemoveForceGdprPopup", {}, [](auto&) { EXPECT_FALSE(Settings::HasKey("Cheats.Gdpr.ForceGdprPopup")); }},
@@ -233,6 +255,16 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
          [](auto&) {
              EXPECT_THAT(JournalLines("notifications"),
                          Contains(testing::AllOf(HasSubstr("schedule"), HasSubstr(R"("Title")"))));
+             const auto& scheduled = NotificationClient::Instance().scheduled();
+             const auto made = std::ranges::find(scheduled, "Title", &LocalNotification::Title);
+             ASSERT_NE(made, scheduled.end());
+             EXPECT_EQ(made->Subtitle, "Subtitle");
+             EXPECT_EQ(made->Body, "Body");
+             EXPECT_FALSE(made->Id);
+             // In local time, made a frame ago.
+             const DateTime now = TimeService::Instance().Now();
+             ASSERT_TRUE(made->DeliveryTime);
+             EXPECT_NEAR((*made->DeliveryTime - now).TotalSeconds(), 5, 0.1);
          }},
         {"Record",
          {},
