@@ -61,6 +61,15 @@ protected:
             unlocked.push_back(skin.isSkinUnlocked());
         return unlocked;
     }
+    /// What the visible labels say.
+    std::vector<std::string> ScreenTexts() {
+        Wait(0.1);
+        std::vector<std::string> texts;
+        const DriverAnswer screen = Send("screen");
+        for (const DriverAnswer& label : screen["texts"])
+            texts.push_back(label["text"]);
+        return texts;
+    }
     bool Logged(std::string_view part) const {
         return std::ranges::any_of(logLines, [&](const std::string& line) { return line.find(part) != line.npos; });
     }
@@ -234,9 +243,24 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
          }},
         {"ForceGdprPopup", {}, [](auto&) { EXPECT_EQ(Settings::GetInt("Cheats.Gdpr.ForceGdprPopup"), 1); }},
         {"RemoveForceGdprPopup", {}, [](auto&) { EXPECT_FALSE(Settings::HasKey("Cheats.Gdpr.ForceGdprPopup")); }},
-        {"BaseLang", {}, [](auto&) { EXPECT_EQ(app().language().Value, "base"); }},
-        {"DoubleLengthLang", {}, [](auto&) { EXPECT_EQ(app().language().Value, "double-length"); }},
-        {"KeysLang", {}, [](auto&) { EXPECT_EQ(app().language().Value, "keys"); }},
+        {"BaseLang",
+         {},
+         [this](auto&) {
+             EXPECT_EQ(app().language().Value, "base");
+             EXPECT_THAT(ScreenTexts(), Contains("Undo"));
+         }},
+        {"DoubleLengthLang",
+         {},
+         [this](auto&) {
+             EXPECT_EQ(app().language().Value, "double-length");
+             EXPECT_THAT(ScreenTexts(), Contains("Undo Undo"));
+         }},
+        {"KeysLang",
+         {},
+         [this](auto&) {
+             EXPECT_EQ(app().language().Value, "keys");
+             EXPECT_THAT(ScreenTexts(), Contains("BottomUi.Undo"));
+         }},
         // "keys" is not among the implemented languages, so a step goes to the base texts.
         {"NextLang", {}, [](auto&) { EXPECT_EQ(app().language().Value, "base"); }},
         {"NextLang", [] { app().ReplaceLanguage(LanguageUtil::GetImplementedLanguages().back()); },
