@@ -66,7 +66,9 @@ class InstalledGameTest(unittest.TestCase):
         game = self.start("--data", str(self.data))
         _, log = game.communicate(timeout=START_SECONDS)
         self.assertEqual(game.returncode, 1, log)
-        self.assertIn(f'{self.prefix}/share/plyfold/scenes/Main.xml:3: there is no template "Splash"', log)
+        scene = self.prefix / "share" / "plyfold" / "scenes" / "Main.xml"
+        line = next(n for n, text in enumerate(scene.read_text().splitlines(), 1) if 'template="Splash"' in text)
+        self.assertIn(f'{scene}:{line}: there is no template "Splash"', log)
 
 
 if __name__ == "__main__":
