@@ -361,6 +361,22 @@ TEST_F(DebugOptionsTest, WithNoGameTheGameOptionsDoNothing) {
     EXPECT_EQ(Send("stats")["errors"], 0);
 }
 
+TEST_F(DebugOptionsTest, WithNoGameNoOptionReachesForWhatWentWithIt) {
+    Boot();
+    Send("option Unload");
+    ASSERT_FALSE(app().isActiveGame());
+    for (const DebugOption& option : DebugOptions::Options()) {
+        // The switch brings a game back, and the crash tester raises errors on purpose.
+        if (option.category == "Game Switcher" || option.name.ends_with("CrashlyticsTester"))
+            continue;
+        SCOPED_TRACE(option.name);
+        Send("option {}{}", option.name, option.kind == DebugOption::Kind::Number ? " 5" : "");
+    }
+    Send("wait 6");
+    EXPECT_EQ(Send("stats")["errors"], 0);
+    EXPECT_FALSE(app().isActiveGame());
+}
+
 TEST_F(DebugOptionsTest, TheCrashTesterRaisesErrorsThatTheGameOutlives) {
     Boot();
     ExpectCaughtErrors(2);
