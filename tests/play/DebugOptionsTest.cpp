@@ -4,7 +4,10 @@
 #include "app/ads/AdService.h"
 #include "app/time/TimeService.h"
 #include "harness/IdleTest.h"
+#include "model/config/IAppConfig.h"
+#include "platform/resources/TextAsset.h"
 #include "platform/storage/Settings.h"
+#include "platform/vendors/NotificationClient.h"
 #include "support/JournalLines.h"
 #include "ui/text/LanguageUtil.h"
 
@@ -58,6 +61,15 @@ protected:
             unlocked.push_back(skin.isSkinUnlocked());
         return unlocked;
     }
+    /// What the visible labels say.
+    std::vector<std::string> ScreenTexts() {
+        Wait(0.1);
+        std::vector<std::string> texts;
+        const DriverAnswer screen = Send("screen");
+        for (const DriverAnswer& label : screen["texts"])
+            texts.push_back(label["text"]);
+        return texts;
+    }
     bool Logged(std::string_view part) const {
         return std::ranges::any_of(logLines, [&](const std::string& line) { return line.find(part) != line.npos; });
     }
@@ -86,6 +98,7 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
     SeedSave({{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 40}});
     BootIntoLevel();
     std::set<std::string> used;
+    int32_t spentBefore = 0;
 
     const std::vector<Case> cases = {
         {"AllChallengesAvailable",
@@ -121,9 +134,19 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
              EXPECT_EQ(answer["value"], 1234);
              EXPECT_EQ(Coins(), 1234);
          }},
-        {"ResetCurrency", {}, [](auto&) { EXPECT_EQ(Coins(), 0); }},
-        {"AddCurrency", {}, [](auto&) { EXPECT_EQ(Coins(), 5000); }},
-        {"AddCurrency", {}, [](auto&) { EXPECT_EQ(Coins(), 10000); }},
+        // Setting the balance lower counts as spending; raising it is reported nowhere.
+        {"ResetCurrency", [&] { spentBefore = game().totalCurrencySpent().Value; },
+         [&](auto&) {
+             EXPECT_EQ(Coins(), 0);
+             EXPECT_EQ(game().totalCurrencySpent().Value, spentBefore + 1234);
+         }},
+        {"AddCurrency", [this] { logLines.clear(); }, [](auto&) { EXPECT_EQ(Coins(), 5000); }},
+        {"AddCurrency",
+         {},
+         [this](auto&) {
+             EXPECT_EQ(Coins(), 10000);
+             EXPECT_FALSE(Logged("TrackCurrencyReceived"));
+         }},
         {"Currency 2147483646", {}, [](auto&) {}},
         {"AddCurrency", {}, [](auto&) { EXPECT_EQ(Coins(), std::numeric_limits<int32_t>::max()); }},
         {"MaxAllStructures", {}, [](auto&) { EXPECT_TRUE(AllFinished(GameMatcher::IdleStructureLevel)); }},
@@ -179,7 +202,9 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
          }},
         {"LevelFail", {}, [](auto&) { EXPECT_TRUE(game().isLevelFailed()); }},
         {"Level 12", {}, [this](auto&) { Wait(SettleSeconds); }},
-        {"UnlockAllSkins", {}, [](auto&) { EXPECT_THAT(SkinsUnlocked(), Each(true)); }},
+        {"UnlockAllSkins",
+         {},
+         [](auto&) { EXPECT_THAT(SkinsUnlocked(), testing::AllOf(testing::Not(testing::IsEmpty()), Each(true))); }},
         {"LockAllSkins", {}, [](auto&) { EXPECT_THAT(SkinsUnlocked(), Each(false)); }},
         {"FillProgressionSkin", [] { game().ReplaceSkinProgress(3); },
          [](auto&) { EXPECT_EQ(game().skinProgress().Value, 100); }},
@@ -195,7 +220,9 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
              EXPECT_FALSE(app().areAdsDisabled());
              EXPECT_EQ(Settings::GetInt("Tessaro.Ads.AreAdsDisabled"), 0);
          }},
-        {"ShowInterstitial", {}, [this](auto&) { EXPECT_TRUE(Logged("ShowInterstitial")); }},
+        // Paced as every interstitial is, so made due first.
+        {"ShowInterstitial", [] { app().ReplaceSkippedInterstitial(config().app().AdFreeSkips()); },
+         [this](auto&) { WatchVideo(1); }},
         {"ShowRewardedVideo", {}, [this](auto&) { WatchVideo(); }},
         {"PrintAdId",
          {},
@@ -206,15 +233,36 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
         {"PrintFirebaseMessagingToken", [] { app().ReplaceFirebaseMessagingToken("token-of-this-device"); },
          [this](auto&) { EXPECT_TRUE(Logged("Firebase Messaging Token token-of-this-device")); }},
         {"FetchRemoteConfigNow",
-         [this] { std::ofstream(options.data / "remote-config.json") << R"({"Currency.LevelEndCurrency": 77})"; },
-         [](auto&) {
+         [this] {
+             DriverAnswer values = DriverAnswer::parse(Resources::Load<TextAsset>("RemoteConfig")->text);
+             values["App.AdFreeSeconds"] = 77;
+             std::ofstream(options.data / "remote-config.json") << values.dump();
+         },
+         [this](auto&) {
              EXPECT_THAT(JournalLines("remoteConfig"), Contains(HasSubstr(R"(fetch {"cacheExpiration":0)")));
+             Wait(0.1);
+             EXPECT_EQ(config().app().AdFreeSeconds(), 77);
          }},
         {"ForceGdprPopup", {}, [](auto&) { EXPECT_EQ(Settings::GetInt("Cheats.Gdpr.ForceGdprPopup"), 1); }},
         {"RemoveForceGdprPopup", {}, [](auto&) { EXPECT_FALSE(Settings::HasKey("Cheats.Gdpr.ForceGdprPopup")); }},
-        {"BaseLang", {}, [](auto&) { EXPECT_EQ(app().language().Value, "base"); }},
-        {"DoubleLengthLang", {}, [](auto&) { EXPECT_EQ(app().language().Value, "double-length"); }},
-        {"KeysLang", {}, [](auto&) { EXPECT_EQ(app().language().Value, "keys"); }},
+        {"BaseLang",
+         {},
+         [this](auto&) {
+             EXPECT_EQ(app().language().Value, "base");
+             EXPECT_THAT(ScreenTexts(), Contains("Undo"));
+         }},
+        {"DoubleLengthLang",
+         {},
+         [this](auto&) {
+             EXPECT_EQ(app().language().Value, "double-length");
+             EXPECT_THAT(ScreenTexts(), Contains("Undo Undo"));
+         }},
+        {"KeysLang",
+         {},
+         [this](auto&) {
+             EXPECT_EQ(app().language().Value, "keys");
+             EXPECT_THAT(ScreenTexts(), Contains("BottomUi.Undo"));
+         }},
         // "keys" is not among the implemented languages, so a step goes to the base texts.
         {"NextLang", {}, [](auto&) { EXPECT_EQ(app().language().Value, "base"); }},
         {"NextLang", [] { app().ReplaceLanguage(LanguageUtil::GetImplementedLanguages().back()); },
@@ -233,6 +281,16 @@ TEST_F(DebugOptionsTest, EachOptionChangesWhatItOwns) {
          [](auto&) {
              EXPECT_THAT(JournalLines("notifications"),
                          Contains(testing::AllOf(HasSubstr("schedule"), HasSubstr(R"("Title")"))));
+             const auto& scheduled = NotificationClient::Instance().scheduled();
+             const auto made = std::ranges::find(scheduled, "Title", &LocalNotification::Title);
+             ASSERT_NE(made, scheduled.end());
+             EXPECT_EQ(made->Subtitle, "Subtitle");
+             EXPECT_EQ(made->Body, "Body");
+             EXPECT_FALSE(made->Id);
+             // In local time, made a frame ago.
+             const DateTime now = TimeService::Instance().Now();
+             ASSERT_TRUE(made->DeliveryTime);
+             EXPECT_NEAR((*made->DeliveryTime - now).TotalSeconds(), 5, 0.1);
          }},
         {"Record",
          {},
@@ -301,6 +359,22 @@ TEST_F(DebugOptionsTest, WithNoGameTheGameOptionsDoNothing) {
     Send("wait 1");
     EXPECT_FALSE(game().hasCompletedLevels());
     EXPECT_EQ(Send("stats")["errors"], 0);
+}
+
+TEST_F(DebugOptionsTest, WithNoGameNoOptionReachesForWhatWentWithIt) {
+    Boot();
+    Send("option Unload");
+    ASSERT_FALSE(app().isActiveGame());
+    for (const DebugOption& option : DebugOptions::Options()) {
+        // The switch brings a game back, and the crash tester raises errors on purpose.
+        if (option.category == "Game Switcher" || option.name.ends_with("CrashlyticsTester"))
+            continue;
+        SCOPED_TRACE(option.name);
+        Send("option {}{}", option.name, option.kind == DebugOption::Kind::Number ? " 5" : "");
+    }
+    Send("wait 6");
+    EXPECT_EQ(Send("stats")["errors"], 0);
+    EXPECT_FALSE(app().isActiveGame());
 }
 
 TEST_F(DebugOptionsTest, TheCrashTesterRaisesErrorsThatTheGameOutlives) {

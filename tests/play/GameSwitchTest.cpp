@@ -13,8 +13,8 @@ GameContext& TheGame() {
 struct Mode {
     const char* name;
     std::function<void(IdleTest&)> enter;
-    /// What shows that the mode was entered.
-    std::function<bool()> entered;
+    /// What shows that the mode was entered, given the open screens and popups.
+    std::function<bool(const std::vector<std::string>&)> entered;
 };
 
 void PrintTo(const Mode& mode, std::ostream* out) {
@@ -63,7 +63,7 @@ TEST_P(GameSwitchTest, UnloadingLeavesNothingOfTheGame) {
     Wait(SettleSeconds);
 
     mode.enter(*this);
-    WaitUntil(mode.entered, mode.name);
+    WaitUntil([&] { return mode.entered(Modals()); }, mode.name);
     EXPECT_EQ(Unload(), fromLevel);
 
     // And once more, from a game that was itself brought up by a switch.
@@ -88,15 +88,17 @@ TEST_F(GameSwitchTest, ABonusViewThatClosesAtAnUnloadPaysNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, GameSwitchTest,
     testing::Values(Mode{"Normal", [](IdleTest&) {},
-                         [] { return TheGame().hasLevelType() && TheGame().levelType().Value == "Normal"; }},
+                         [](auto&) { return TheGame().hasLevelType() && TheGame().levelType().Value == "Normal"; }},
                     Mode{"Challenge", [](IdleTest&) { TheGame().CreateEntity().AddStartChallenge(0); },
-                         [] { return TheGame().hasLevelType() && TheGame().levelType().Value == "Challenge"; }},
+                         [](auto&) { return TheGame().hasLevelType() && TheGame().levelType().Value == "Challenge"; }},
                     Mode{"Stack", [](IdleTest&) { TheGame().CreateEntity().AddStartStackLevel(0); },
-                         [] { return TheGame().hasLevelType() && TheGame().levelType().Value == "Stack"; }},
+                         [](auto&) { return TheGame().hasLevelType() && TheGame().levelType().Value == "Stack"; }},
                     Mode{"Popup", [](IdleTest&) { TheGame().isLevelComplete(true); },
-                         [] { return TheGame().hasLevelEndCurrency() && TheGame().hasLevelCompleteButton(); }},
+                         [](const std::vector<std::string>& modals) {
+                             return std::ranges::find(modals, "Plyfold LevelCompletePopup") != modals.end();
+                         }},
                     Mode{"IdleWorld", [](IdleTest&) { TheGame().CreateEntity().isIdleOpenWorld(true); },
-                         [] { return static_cast<bool>(SceneManager::GetSceneByName("Idle World Scene")); }}),
+                         [](auto&) { return static_cast<bool>(SceneManager::GetSceneByName("Idle World Scene")); }}),
     [](const testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
 
 } // namespace
