@@ -1,0 +1,32 @@
+// What a monkey run must keep to, checked after each of its moves, and what it saw on the way.
+#pragma once
+
+#include "driver/library/Driver.h"
+#include "harness/ObjectCensus.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+class MonkeyWatch {
+public:
+    /// After every move: the `stats` and `screen` answers and the balances. Gives what is wrong, or nothing.
+    std::string Check(const DriverAnswer& stats, const DriverAnswer& screen, int64_t coins, int64_t keys);
+
+    /// At a comparable moment: the game settled on a plain level, known by its type and picture and how many stacks
+    /// are left. Gives what has grown since the first time at that moment, or nothing.
+    std::string Compare(const std::string& level, int stacks, const DriverAnswer& stats);
+
+    const std::set<std::string>& screens() const { return _screens; }
+    int comparisons() const { return _comparisons; }
+
+private:
+    struct Counts {
+        int64_t entities = 0, tweens = 0;
+        ObjectCensus objects;
+    };
+
+    std::set<std::string> _screens;
+    std::map<std::pair<std::string, int>, Counts> _first;
+    int _comparisons = 0;
+};
