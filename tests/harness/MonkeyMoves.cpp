@@ -1,5 +1,7 @@
 #include "harness/MonkeyMoves.h"
 
+#include "harness/MonkeySolution.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -27,7 +29,7 @@ std::string At(const DriverAnswer& point) {
 
 } // namespace
 
-MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& board) {
+MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& board, bool isTutorial) {
     std::array<double, Weights.size()> weights{};
     for (size_t i = 0; i < Weights.size(); ++i)
         weights[i] = Weights[i].weight;
@@ -40,7 +42,7 @@ MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& boa
         return TapAnywhere();
     case Kind::Drag:
         if (onBoard)
-            return DragStack(board["stacks"]);
+            return DragOrSolve(board, isTutorial);
         return TapAnywhere();
     case Kind::AnyTap:
         return TapAnywhere();
@@ -73,6 +75,15 @@ MonkeyMove MonkeyMoves::DragStack(const DriverAnswer& stacks) {
     const auto [dx, dy] = Directions[Between(0, 3)];
     const double length = Real(40, 180);
     return {fmt::format("drag {:.1f} {:.1f} {:.1f} {:.1f}", x, y, x + dx * length, y + dy * length)};
+}
+
+MonkeyMove MonkeyMoves::DragOrSolve(const DriverAnswer& board, bool isTutorial) {
+    // A fresh board is now and then finished, so that wins come often enough to see what follows them.
+    constexpr int SolvesInTen = 3;
+    if (Between(1, 10) <= SolvesInTen)
+        if (std::string drags = SolutionDrags(board, isTutorial); !drags.empty())
+            return {std::move(drags)};
+    return DragStack(board["stacks"]);
 }
 
 MonkeyMove MonkeyMoves::TapAnywhere() {

@@ -28,8 +28,9 @@ public:
 
     explicit MonkeyMoves(uint64_t seed) : _random(seed) {}
 
-    /// The next move, from what the `screen` and `board` questions answered; `board` is an error off a level.
-    MonkeyMove Next(const DriverAnswer& screen, const DriverAnswer& board);
+    /// The next move, from what the `screen` and `board` questions answered; `board` is an error off a level. A
+    /// tutorial board is solved by the tutorial's rules.
+    MonkeyMove Next(const DriverAnswer& screen, const DriverAnswer& board, bool isTutorial);
 
     /// A whole number in [low, high].
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
@@ -38,6 +39,7 @@ public:
 private:
     MonkeyMove TapControl(const DriverAnswer& controls);
     MonkeyMove DragStack(const DriverAnswer& stacks);
+    MonkeyMove DragOrSolve(const DriverAnswer& board, bool isTutorial);
     MonkeyMove TapAnywhere();
     MonkeyMove Link();
 

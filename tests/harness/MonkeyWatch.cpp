@@ -10,9 +10,13 @@ constexpr int64_t EntitySlack = 16, ObjectSlack = 16, TweenSlack = 8;
 
 } // namespace
 
-std::string MonkeyWatch::Check(const DriverAnswer& stats, const DriverAnswer& screen, int64_t coins, int64_t keys) {
+void MonkeyWatch::See(const DriverAnswer& screen) {
     for (const DriverAnswer& modal : screen["modals"])
         _screens.insert(modal.get<std::string>());
+}
+
+std::string MonkeyWatch::Check(const DriverAnswer& stats, const DriverAnswer& screen, int64_t coins, int64_t keys) {
+    See(screen);
     if (stats["errors"] != 0)
         return fmt::format("{} errors were caught", stats["errors"].get<int64_t>());
     if (coins < 0 || keys < 0)

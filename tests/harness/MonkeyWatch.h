@@ -10,6 +10,8 @@
 
 class MonkeyWatch {
 public:
+    /// Notes the screens and popups that are open.
+    void See(const DriverAnswer& screen);
     /// After every move: the `stats` and `screen` answers and the balances. Gives what is wrong, or nothing.
     std::string Check(const DriverAnswer& stats, const DriverAnswer& screen, int64_t coins, int64_t keys);
 

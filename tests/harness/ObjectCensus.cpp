@@ -11,7 +11,9 @@ namespace {
 constexpr int Depth = 4;
 
 void Count(const Transform& transform, const std::string& path, int depth, ObjectCensus& census) {
-    if (!transform.gameObject().activeSelf())
+    // The sign on a new ingredient comes and goes with what has been unlocked, not with what has been played.
+    constexpr std::string_view NewIngredientSign = "NewSign";
+    if (!transform.gameObject().activeSelf() || transform.gameObject().name() == NewIngredientSign)
         return;
     ++census.byPath[path];
     ++census.total;

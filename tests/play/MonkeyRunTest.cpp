@@ -3,12 +3,16 @@
 // entities, objects and tweens must not have grown.
 //
 // PLYFOLD_MONKEY_FRAMES sets the frames of each stage (a short run by default), PLYFOLD_MONKEY_SEED the seed, and
-// PLYFOLD_MONKEY_KEEP_GOING=1 makes a long run go on past a finding; scripts/soak runs the long form. A finding names
+// PLYFOLD_MONKEY_KEEP_GOING=1 makes a long run go on past a finding, PLYFOLD_MONKEY_TRACE=1 prints each command as it
+// goes; scripts/soak runs the long form. A finding names
 // the seed, the stage and the commands that led to it.
 #include "harness/MonkeyMoves.h"
 #include "harness/MonkeyWatch.h"
 #include "harness/UiTest.h"
+#include "model/config/IPlyfoldConfig.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 
@@ -44,6 +48,7 @@ protected:
     MonkeyRunTest()
         : _seed(static_cast<uint64_t>(FromEnvironment("PLYFOLD_MONKEY_SEED", 1))),
           _keepsGoing(FromEnvironment("PLYFOLD_MONKEY_KEEP_GOING", 0) != 0),
+          _traces(FromEnvironment("PLYFOLD_MONKEY_TRACE", 0) != 0),
           _moves(_seed * 31 + static_cast<uint64_t>(GetParam())) {}
 
     void SeedStage() {
@@ -86,10 +91,12 @@ private:
 
     void Step() {
         const DriverAnswer screen = Send("screen");
-        const MonkeyMove move = _moves.Next(screen, TrySend("board"));
+        const MonkeyMove move = _moves.Next(screen, TrySend("board"), IsTutorial());
         ++_moveCount;
         if (move.restarts()) {
             Remember(fmt::format("(restart after {:.0f} s)", move.secondsAway));
+            if (_traces)
+                fmt::print(stderr, "> {}\n", _recent.back());
             Restart(move.secondsAway);
             ++_restarts;
             _processFrames = 0;
@@ -113,13 +120,16 @@ private:
             if (OnPlainLevel()) {
                 Do("wait 2");
                 CountFrames();
-                if (OnPlainLevel()) {
-                    const DriverAnswer board = Send("board");
+                if (!OnPlainLevel())
+                    continue;
+                // A stacking tower's height is not known from here, so its counts cannot be compared.
+                const DriverAnswer board = Send("board");
+                if (!board["stacks"].empty()) {
                     const std::string level =
                         fmt::format("{} {}", board["type"].get<std::string>(), board["picture"].get<int>());
                     Expect(_watch.Compare(level, static_cast<int>(board["stacks"].size()), Send("stats")));
-                    return;
                 }
+                return;
             }
             Do(WayOut(tries));
             if (tries % 4 == 3)
@@ -131,12 +141,17 @@ private:
 
     std::string WayOut(int tries) {
         const DriverAnswer screen = Send("screen");
+        // An ad is sat through; its close button comes late, and may end a reward early.
+        if (screen["ad"] == true && tries % 2 == 0)
+            return "wait 1";
         // A player looks for the way forward or out first, and else taps what there is.
-        constexpr std::array Ways{"PlayButton", "Close", "Continue", "Claim", "Collect", "Back", "NoThanks", "Skip"};
+        constexpr std::array Ways{"play", "close", "continue", "claim", "collect", "back", "nothanks"};
         for (const char* way : Ways)
             for (const DriverAnswer& control : screen["controls"]) {
                 const auto path = control["path"].get<std::string>();
-                if (path.substr(path.rfind('/') + 1).find(way) != std::string::npos && _moves.Between(0, 2) > 0)
+                std::string name = path.substr(path.rfind('/') + 1);
+                std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+                if (name.find(way) != std::string::npos && _moves.Between(0, 2) > 0)
                     return fmt::format("tap {} {}", control["at"][0].get<double>(), control["at"][1].get<double>());
             }
         if (tries % 3 == 0 || screen["controls"].empty())
@@ -147,6 +162,7 @@ private:
 
     bool OnPlainLevel() {
         const DriverAnswer screen = Send("screen");
+        _watch.See(screen);
         if (!screen["modals"].empty() || screen["ad"] == true)
             return false;
         const DriverAnswer board = TrySend("board");
@@ -159,6 +175,8 @@ private:
     }
 
     void Do(const std::string& line) {
+        if (_traces)
+            fmt::print(stderr, "> {}\n", line);
         Remember(line);
         Send("{}", line);
     }
@@ -188,11 +206,14 @@ private:
             throw std::runtime_error("the monkey stopped");
     }
 
+    static bool IsTutorial() {
+        return game().hasCurrentLevel() && game().currentLevel().Value < config().plyfold().TutorialLevels();
+    }
     static int64_t Balance() { return game().hasCurrency() ? game().currency().Value : 0; }
     static int64_t Keys() { return game().hasKeys() ? game().keys().Value : 0; }
 
     uint64_t _seed;
-    bool _keepsGoing;
+    bool _keepsGoing, _traces;
     MonkeyMoves _moves;
     MonkeyWatch _watch;
     std::deque<std::string> _recent;

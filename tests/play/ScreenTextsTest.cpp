@@ -1,6 +1,7 @@
 // Finds the screens and popups by their names, so a new one is covered as soon as it is there. What a screen shows only
 // in the course of play is for its own test, with `UnfitTexts`.
 #include "harness/UiTest.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 
