@@ -5,8 +5,10 @@
 
 namespace {
 
-/// What may come and go on a settled level: a hint's pointer, a banner, a particle or two, a pool's entity.
-constexpr int64_t EntitySlack = 16, ObjectSlack = 16, TweenSlack = 8;
+/// What may come and go on a settled level besides a leak: a hint's pointer, a banner, a pool's entity, and what the
+/// player's progress has added since (an opened island's areas, the listeners of a screen seen once). A leak outgrows
+/// these within a long run.
+constexpr int EntitySlack = 48, ObjectSlack = 32, TweenSlack = 8;
 
 } // namespace
 
@@ -26,16 +28,17 @@ std::string MonkeyWatch::Check(const DriverAnswer& stats, const DriverAnswer& sc
 
 std::string MonkeyWatch::Compare(const std::string& level, int stacks, const DriverAnswer& stats) {
     ++_comparisons;
-    const Counts now{stats["entities"], stats["tweens"], ObjectCensus::Take()};
+    const Counts now{EntityCensus::Take(), ObjectCensus::Take(), stats["tweens"]};
     const auto [first, isFirst] = _first.try_emplace({level, stacks}, now);
     if (isFirst)
         return {};
     const Counts& was = first->second;
-    if (now.entities > was.entities + EntitySlack || now.objects.total > was.objects.total + ObjectSlack ||
+    if (now.entities.total > was.entities.total + EntitySlack || now.objects.total > was.objects.total + ObjectSlack ||
         now.tweens > was.tweens + TweenSlack)
         return fmt::format("on {} with {} stacks, entities, objects and tweens grew from {}, {}, {} to {}, {}, {}; "
-                           "the objects that grew: {}",
-                           level, stacks, was.entities, was.objects.total, was.tweens, now.entities, now.objects.total,
-                           now.tweens, now.objects.GrowthSince(was.objects));
+                           "the entities that grew: {}; the objects that grew: {}",
+                           level, stacks, was.entities.total, was.objects.total, was.tweens, now.entities.total,
+                           now.objects.total, now.tweens, now.entities.GrowthSince(was.entities),
+                           now.objects.GrowthSince(was.objects));
     return {};
 }

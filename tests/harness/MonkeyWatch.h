@@ -2,6 +2,7 @@
 #pragma once
 
 #include "driver/library/Driver.h"
+#include "harness/EntityCensus.h"
 #include "harness/ObjectCensus.h"
 
 #include <map>
@@ -24,8 +25,9 @@ public:
 
 private:
     struct Counts {
-        int64_t entities = 0, tweens = 0;
+        EntityCensus entities;
         ObjectCensus objects;
+        int64_t tweens = 0;
     };
 
     std::set<std::string> _screens;
