@@ -23,10 +23,6 @@ constexpr std::array Weights{Weighted{Kind::Control, 440}, Weighted{Kind::Drag, 
                              Weighted{Kind::Wait, 100},    Weighted{Kind::Back, 50},  Weighted{Kind::Pause, 15},
                              Weighted{Kind::Clock, 15},    Weighted{Kind::Link, 15},  Weighted{Kind::Restart, 5}};
 
-std::string At(const DriverAnswer& point) {
-    return fmt::format("{} {}", point[0].get<double>(), point[1].get<double>());
-}
-
 } // namespace
 
 MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& board, bool isTutorial) {
@@ -63,8 +59,11 @@ MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& boa
 }
 
 MonkeyMove MonkeyMoves::TapControl(const DriverAnswer& controls) {
-    const DriverAnswer& control = controls[Between(0, static_cast<int>(controls.size()) - 1)];
-    return {"tap " + At(control["at"])};
+    return {TapOn(controls[Between(0, static_cast<int>(controls.size()) - 1)])};
+}
+
+std::string MonkeyMoves::TapOn(const DriverAnswer& control) {
+    return fmt::format("tap {} {}", control["at"][0].get<double>(), control["at"][1].get<double>());
 }
 
 MonkeyMove MonkeyMoves::DragStack(const DriverAnswer& stacks) {

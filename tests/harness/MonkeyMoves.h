@@ -32,6 +32,9 @@ public:
     /// tutorial board is solved by the tutorial's rules.
     MonkeyMove Next(const DriverAnswer& screen, const DriverAnswer& board, bool isTutorial);
 
+    /// The `tap` line for a control that the `screen` question listed.
+    static std::string TapOn(const DriverAnswer& control);
+
     /// A whole number in [low, high].
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
     double Real(double low, double high) { return std::uniform_real_distribution(low, high)(_random); }

@@ -2,10 +2,9 @@
 // that no balance went below zero, and now and then that a playable level can still be reached, where the live
 // entities, objects and tweens must not have grown.
 //
-// PLYFOLD_MONKEY_FRAMES sets the frames of each stage (a short run by default), PLYFOLD_MONKEY_SEED the seed, and
-// PLYFOLD_MONKEY_KEEP_GOING=1 makes a long run go on past a finding, PLYFOLD_MONKEY_TRACE=1 prints each command as it
-// goes; scripts/soak runs the long form. A finding names
-// the seed, the stage and the commands that led to it.
+// PLYFOLD_MONKEY_FRAMES sets the frames of each stage (a short run by default) and PLYFOLD_MONKEY_SEED the seed;
+// PLYFOLD_MONKEY_KEEP_GOING=1 makes a long run go on past a finding, and PLYFOLD_MONKEY_TRACE=1 prints each command as
+// it goes. scripts/soak runs the long form. A finding names the seed, the stage and the commands that led to it.
 #include "harness/MonkeyMoves.h"
 #include "harness/MonkeyWatch.h"
 #include "harness/UiTest.h"
@@ -87,7 +86,8 @@ protected:
     }
 
 private:
-    static constexpr int KeptMoves = 150;
+    /// The commands that a finding shows: enough to see the way into a screen that there is no way out of.
+    static constexpr int KeptCommands = 150;
 
     void Step() {
         const DriverAnswer screen = Send("screen");
@@ -95,8 +95,6 @@ private:
         ++_moveCount;
         if (move.restarts()) {
             Remember(fmt::format("(restart after {:.0f} s)", move.secondsAway));
-            if (_traces)
-                fmt::print(stderr, "> {}\n", _recent.back());
             Restart(move.secondsAway);
             ++_restarts;
             _processFrames = 0;
@@ -152,12 +150,11 @@ private:
                 std::string name = path.substr(path.rfind('/') + 1);
                 std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
                 if (name.find(way) != std::string::npos && _moves.Between(0, 2) > 0)
-                    return fmt::format("tap {} {}", control["at"][0].get<double>(), control["at"][1].get<double>());
+                    return MonkeyMoves::TapOn(control);
             }
         if (tries % 3 == 0 || screen["controls"].empty())
             return "back";
-        const DriverAnswer& control = screen["controls"][_moves.Between(0, int(screen["controls"].size()) - 1)];
-        return fmt::format("tap {} {}", control["at"][0].get<double>(), control["at"][1].get<double>());
+        return MonkeyMoves::TapOn(screen["controls"][_moves.Between(0, int(screen["controls"].size()) - 1)]);
     }
 
     bool OnPlainLevel() {
@@ -175,15 +172,15 @@ private:
     }
 
     void Do(const std::string& line) {
-        if (_traces)
-            fmt::print(stderr, "> {}\n", line);
         Remember(line);
         Send("{}", line);
     }
 
     void Remember(std::string line) {
+        if (_traces)
+            fmt::print(stderr, "> {}\n", line);
         _recent.push_back(std::move(line));
-        if (_recent.size() > KeptMoves)
+        if (_recent.size() > KeptCommands)
             _recent.pop_front();
     }
 
