@@ -113,7 +113,8 @@ private:
 
     /// Leaves whatever is open by the way a player would, until a level can be played.
     void ReturnToLevel() {
-        constexpr int MostTries = 80;
+        // Enough to sit through a few ads and the entrances of a few popups.
+        constexpr int MostTries = 150;
         for (int tries = 0; tries < MostTries; ++tries) {
             if (OnPlainLevel()) {
                 Do("wait 2");
@@ -139,8 +140,8 @@ private:
 
     std::string WayOut(int tries) {
         const DriverAnswer screen = Send("screen");
-        // An ad is sat through; its close button comes late, and may end a reward early.
-        if (screen["ad"] == true && tries % 2 == 0)
+        // An ad is mostly sat through: closed early, it pays nothing, and the button that showed it is still there.
+        if (screen["ad"] == true && _moves.Between(1, 6) > 1)
             return "wait 1";
         // A player looks for the way forward or out first, and else taps what there is.
         constexpr std::array Ways{"play", "close", "continue", "claim", "collect", "back", "nothanks"};
