@@ -1,0 +1,50 @@
+// The moves of a seeded monkey that plays the game through the driver. Most of them land on something: a control that
+// the screen lists, or a stack of the board dragged towards a neighbour; the rest are what a careless player, a phone
+// and the outside world do besides.
+#pragma once
+
+#include "driver/library/Driver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <random>
+#include <string>
+
+struct MonkeyMove {
+    /// A driver command, or empty for a restart of the process.
+    std::string line;
+    /// For a restart: how long the game stays closed.
+    double secondsAway = 0;
+    /// A pause that the monkey ends itself, after `line` has run.
+    bool resumes = false;
+
+    bool restarts() const { return line.empty(); }
+};
+
+class MonkeyMoves {
+public:
+    /// The longest jump of the wall clock, either way.
+    static constexpr double LongestClockJump = 365.0 * 24 * 3600;
+
+    explicit MonkeyMoves(uint64_t seed) : _random(seed) {}
+
+    /// The next move, from what the `screen` and `board` questions answered; `board` is an error off a level. A
+    /// tutorial board is solved by the tutorial's rules.
+    MonkeyMove Next(const DriverAnswer& screen, const DriverAnswer& board, bool isTutorial);
+
+    /// The `tap` line for a control that the `screen` question listed.
+    static std::string TapOn(const DriverAnswer& control);
+
+    /// A whole number in [low, high].
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
+    double Real(double low, double high) { return std::uniform_real_distribution(low, high)(_random); }
+
+private:
+    MonkeyMove TapControl(const DriverAnswer& controls);
+    MonkeyMove DragStack(const DriverAnswer& stacks);
+    MonkeyMove DragOrSolve(const DriverAnswer& board, bool isTutorial);
+    MonkeyMove TapAnywhere();
+    MonkeyMove Link();
+
+    std::mt19937_64 _random;
+};
