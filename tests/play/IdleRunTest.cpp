@@ -3,10 +3,12 @@
 #include "harness/BoardTest.h"
 #include "harness/IdleTest.h"
 #include "idle/income/IdleIncome.h"
+#include "idle/opening/IdleWorldLoader.h"
 #include "idle/structures/IdlePurchases.h"
 #include "model/config/ICurrencyConfig.h"
 #include "model/config/IIdleConfig.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
 
 namespace {
 
@@ -164,6 +166,39 @@ TEST_F(IdleAfterWinTest, TheLevelEndButtonLeadsThereAndTheNextLevelFollows) {
     WaitForBoard();
     EXPECT_THAT(Modals(), testing::IsEmpty());
     EXPECT_GE(game().currency().Value, 120) << "the level's coins were paid";
+}
+
+// After the first bite the island button is free again, and the world lies over the half-eaten dish. Its drags
+// must not eat on, or the level-complete popup comes up over the world.
+TEST_F(IdleAfterWinTest, TheDishWaitsWhileTheWorldIsOpen) {
+    SeedSave({{"Game.Currency", 100}});
+    PlayLevel(26);
+    FinishDish();
+    Tap("PlayerInputView");
+    Tap("Island");
+    WaitUntil([] { return game().isIdleWorld(); }, "the world");
+    for (int drag = 0; drag < 3; ++drag) {
+        Send("drag 270 682 150 682");
+        Wait(1);
+    }
+    EXPECT_FALSE(game().isLevelComplete());
+    EXPECT_THAT(Modals(), testing::Not(testing::Contains("Plyfold LevelCompletePopup")));
+
+    Tap("IdleWorldCloseButton");
+    WaitUntil([] { return !game().hasIdleRevertProperties(); }, "the world to close");
+    Wait(SettleSeconds);
+    for (int bite = 0; bite < 2; ++bite) {
+        Wait(1);
+        Tap("PlayerInputView");
+    }
+    WaitForModal("Plyfold LevelCompletePopup");
+    WaitUntil([this] { return CanTap("ContinueButton"); });
+    Tap("ContinueButton");
+    WaitForText("Level 27");
+    WaitForBoard();
+    EXPECT_FALSE(SceneManager::GetSceneByName(IdleWorldLoader::SceneName));
+    EXPECT_FALSE(gameState().isPause());
+    EXPECT_EQ(LevelService::CurrentLevel(), 26) << "one level follows the win, not two";
 }
 
 // A player who watches no video, spends every coin here, and plays ten levels twice a day.

@@ -63,8 +63,11 @@ void PlayerInputView::Hide() {
     _fadeTween = Tweens::Fade(_canvasGroup, 0, PromptFadeSeconds).OnComplete([this] { _textTween.Kill(); });
 }
 
+// The catcher lies behind the HUD after the first bite, so the island button can lay the idle world over a half-eaten
+// dish; touches on the world then fall through to here, and must not finish the level under it.
 bool PlayerInputView::RespondsToInteraction() const {
-    return !_clickDelayTween.active() && !contexts().game.isLevelComplete();
+    GameContext& game = contexts().game;
+    return !_clickDelayTween.active() && !game.isLevelComplete() && !game.hasIdleRevertProperties();
 }
 
 void PlayerInputView::OnPointerDown(const PointerEvent&) {
