@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/level/LevelService.h"
+#include "model/System.h"
 #include "platform/core/Numbers.h"
 #include "services/links/AbstractDynamicLinkProcessor.h"
 
@@ -20,4 +21,20 @@ public:
 
 private:
     static constexpr const char* LevelKey = "level";
+
+    /// Not while a level's end is under way: a start now would drop its popup and what that pays, or be undone by
+    /// the popup's own start.
+    bool IsReady(Contexts& contexts) const override {
+        return !contexts.game.isLevelComplete() && !contexts.game.isLevelFailed();
+    }
+};
+
+/// Offers a link that waited out a level's end once the next level, challenge or stacking level has begun.
+class HeldLevelLinkSystem final : public GameReactiveSystem {
+public:
+    explicit HeldLevelLinkSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, {GameMatcher::LevelComplete.Removed(), GameMatcher::LevelFailed.Removed()}) {}
+
+private:
+    void Execute(const GameEntities&) override { LevelDynamicLinkProcessor().Process(_contexts); }
 };

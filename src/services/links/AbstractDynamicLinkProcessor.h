@@ -6,12 +6,17 @@
 /// Base of the handlers of deep links, whose keys are those of the link's query.
 class AbstractDynamicLinkProcessor : public AbstractKeyedProcessor {
 public:
-    /// Executes the present link if it has the keys, and then leaves none for later handlers.
+    /// Executes the present link if it has the keys, and then leaves none for later handlers. A link that comes while
+    /// the handler is not ready stays held, as one does until a game listens, for the handler to offer again.
     void Process(Contexts& contexts) {
         AppContext& app = contexts.app;
-        if (!app.hasDynamicLink() || !Accept(HttpUtility::ParseQueryString(HttpUtility::Uri{app.dynamicLink().Value})))
+        if (!app.hasDynamicLink() ||
+            !Accept(HttpUtility::ParseQueryString(HttpUtility::Uri{app.dynamicLink().Value})) || !IsReady(contexts))
             return;
         app.RemoveDynamicLink();
         Execute(contexts);
     }
+
+protected:
+    virtual bool IsReady(Contexts&) const { return true; }
 };

@@ -115,6 +115,20 @@ TEST_F(LevelFlowTest, ALinkStartsItsLevelAndTheCountNeverOverflows) {
     EXPECT_TRUE(game().isLevelReused());
 }
 
+TEST_F(LevelFlowTest, ALinkWaitsOutALostLevelsPopupAndFollowsItsRetry) {
+    Play();
+    game().isLevelFailed(true);
+    RunFrames();
+    Send("link plyfold://open?level=12");
+    RunFrames(3);
+    EXPECT_EQ(LevelService::CompletedLevels(), 0);
+    EXPECT_THAT(TakePopups(), ElementsAre("Plyfold LevelFailPopup"));
+    LevelService::StartCurrentLevel();
+    RunFrames(3);
+    EXPECT_EQ(LevelService::CompletedLevels(), 12);
+    EXPECT_EQ(LevelService::CurrentLevel(), 12);
+}
+
 TEST_F(LevelFlowTest, TheStartUpChoicePutsStackingBeforeAChallenge) {
     options.overrides = {"Plyfold Config:StartStackLevel=5", "Plyfold Config:IntervalStackLevels=10",
                          "Plyfold Config:StackHeights=[8, 9]", "Plyfold Config:ChallengeStart=5",
