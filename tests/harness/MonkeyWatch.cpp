@@ -28,7 +28,7 @@ std::string MonkeyWatch::Check(const DriverAnswer& stats, const DriverAnswer& sc
 
 std::string MonkeyWatch::Compare(const std::string& level, int stacks, const DriverAnswer& stats) {
     ++_comparisons;
-    const Counts now{EntityCensus::Take(), ObjectCensus::Take(), stats["tweens"]};
+    const Counts now{Census::OfEntities(), Census::OfObjects(), stats["tweens"]};
     const auto [first, isFirst] = _first.try_emplace({level, stacks}, now);
     if (isFirst)
         return {};

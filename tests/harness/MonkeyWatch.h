@@ -2,8 +2,7 @@
 #pragma once
 
 #include "driver/library/Driver.h"
-#include "harness/EntityCensus.h"
-#include "harness/ObjectCensus.h"
+#include "harness/Census.h"
 
 #include <map>
 #include <set>
@@ -25,8 +24,8 @@ public:
 
 private:
     struct Counts {
-        EntityCensus entities;
-        ObjectCensus objects;
+        Census entities;
+        Census objects;
         int64_t tweens = 0;
     };
 

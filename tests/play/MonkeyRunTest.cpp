@@ -20,15 +20,8 @@ namespace {
 enum class Stage { Fresh, MiddleLevels, IslandOpen };
 
 std::string_view NameOf(Stage stage) {
-    switch (stage) {
-    case Stage::Fresh:
-        return "Fresh";
-    case Stage::MiddleLevels:
-        return "MiddleLevels";
-    case Stage::IslandOpen:
-        return "IslandOpen";
-    }
-    return "";
+    constexpr std::string_view Names[] = {"Fresh", "MiddleLevels", "IslandOpen"};
+    return Names[static_cast<int>(stage)];
 }
 
 int64_t FromEnvironment(const char* name, int64_t otherwise) {
