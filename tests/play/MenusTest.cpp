@@ -132,3 +132,24 @@ TEST_F(MenusTest, EachWayOutOfThePopups) {
 }
 
 } // namespace
+
+TEST_F(MenusTest, OpenedAtOnceAPopupWaitsForTheGameButNotPastTheConsentQuestion) {
+    const struct {
+        const char *country, *popup;
+        Names modals;
+    } cases[] = {
+        {"JP", "ChestUnlockPopup", {"Plyfold MainMenu", "ChestUnlockPopup"}},
+        {"JP", "SkinScreen", {"Plyfold MainMenu", "SkinScreen"}},
+        {"DE", "GdprDetailsPopup", {"GdprPopup", "GdprDetailsPopup"}},
+    };
+    for (const auto& [country, popup, modals] : cases) {
+        options.country = country;
+        options.data = folder() / country / popup;
+        Start();
+        Send("open {}", popup);
+        EXPECT_EQ(Modals(), modals) << popup;
+        Wait(SettleSeconds);
+        EXPECT_EQ(Send("stats")["errors"], 0) << popup;
+        Quit();
+    }
+}

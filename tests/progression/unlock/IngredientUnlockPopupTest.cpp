@@ -13,7 +13,7 @@ protected:
 TEST_F(IngredientUnlockPopupTest, OnlyAFinishedVideoUnlocksTheIngredientShown) {
     Win(5, "IngredientUnlockPopup");
     WaitForText("Fried egg");
-    WaitForText("Another at level 8");
+    WaitForText("Next unlock at level 8");
 
     Tap("unlockButton");
     Wait(1);

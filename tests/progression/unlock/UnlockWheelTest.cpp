@@ -41,6 +41,14 @@ TEST_F(UnlockWheelTest, ATapSkipsTheSpinAndADoubleTapTakesOneIngredient) {
     EXPECT_FALSE(game().isWheelIsOpen());
 }
 
+TEST_F(UnlockWheelTest, ItsOfferAndHintStandClearOfTheBarUnderIt) {
+    OpenWheel();
+    TapAnywhere();
+    const Rect offer = On<RectTransform>("bottomCanvasGroup").worldRect();
+    for (const char* button : {"UndoButton", "SkipButton"})
+        EXPECT_TRUE(offer.Intersection(On<RectTransform>(button).worldRect()).empty()) << button;
+}
+
 TEST_F(UnlockWheelTest, AVideoSpinsAgainUntilNothingIsLeft) {
     LeaveLocked(2);
     OpenWheel();
