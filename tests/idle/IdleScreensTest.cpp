@@ -103,12 +103,24 @@ TEST_F(IdleScreensTest, AVideoPaysEvenWhenItsCardHasGone) {
     EXPECT_EQ(LevelOf(Decoration(0, 0)), 1);
 }
 
+TEST_F(IdleScreensTest, TheBuildingsOfAnAreaShowOnCardsTurnedApart) {
+    BootInWorld({});
+    Select(0, 0);
+    std::vector<float> facings;
+    RectTransform::From(&Named("areaItemsParent").transform())->ForEachActiveChild([&](RectTransform& card) {
+        if (const Transform* icon = card.transform().Find("Window/leftIcon"))
+            facings.push_back(icon->localScale().x);
+    });
+    EXPECT_THAT(facings, ElementsAre(1, -1));
+}
+
 TEST_F(IdleScreensTest, CollectAllShowsOnlyWhileSomethingWaits) {
     BootInWorld({{"Game.Idle.Building.0-1-0.Level", 1}});
     EXPECT_FALSE(CanTap("CollectAllButton"));
     Send("clock 31");
     WaitForText("+100");
-    Tap("CollectAllButton");
+    Select(0, 1);
+    Tap("CollectAllButton"); // and not covered by the build panel
     WatchVideo();
     EXPECT_EQ(Coins(), 300);
     EXPECT_FALSE(CanTap("CollectAllButton"));

@@ -154,6 +154,20 @@ TEST_F(IdleRunTest, TheTwentiethVisitLeavesNoMoreThanTheFirst) {
     EXPECT_LE(Building(0, 0).idleStructureLevelListener().value.size(), 2) << "the building's view and its card";
 }
 
+TEST_F(IdleRunTest, ATallScreenSeesTheWorldAsWideAsAUsualOne) {
+    std::vector<float> across; // of a point ahead of the camera and to its right, as a part of the width
+    for (const auto& [width, height] : {std::pair(540, 960), {1080, 2400}}) {
+        std::tie(options.width, options.height) = std::pair(width, height);
+        BootWithCoins(0);
+        Enter();
+        const Camera& camera = *game().idleWorldCamera().Value;
+        const Vector3 point = camera.transform().position() + camera.transform().rotation() * Vector3(10, 0, 60);
+        across.push_back(camera.WorldToScreenPoint(point).x / static_cast<float>(width));
+        Quit();
+    }
+    EXPECT_NEAR(across[1], across[0], 0.01f);
+}
+
 using IdleAfterWinTest = BoardTest;
 
 TEST_F(IdleAfterWinTest, TheLevelEndButtonLeadsThereAndTheNextLevelFollows) {

@@ -46,14 +46,21 @@ TEST_F(MenusTest, PlayClosesTheMenuAndPauseBringsItBack) {
     EXPECT_EQ(Modals(), Names{});
 }
 
-TEST_F(MenusTest, AWideWindowShowsTheGameInItsMiddle) {
+TEST_F(MenusTest, AWideWindowShowsTheGameInItsMiddleAndItsPopupsDimTheStripsBeside) {
     options.width = 1280;
     options.height = 720;
     OpenSettings();
     const Picture shot = Shot();
     ASSERT_EQ(shot.width, 1280);
-    EXPECT_EQ(shot.at(0, 0), shot.at(430, 719));
-    EXPECT_NE(shot.at(0, 0), shot.at(445, 719));
+    // Rows count from the bottom, where the banner lies above any dimmer.
+    EXPECT_NE(shot.at(430, 700), shot.at(430, 360)) << "the strip follows the screen's edge";
+    Send("open AppRatingPopup");
+    Wait(SettleSeconds);
+    const Picture dimmed = Shot();
+    for (const int x : {0, 430, 850, 1279})
+        EXPECT_LT(dimmed.at(x, 700).g, shot.at(x, 700).g * 3 / 4) << x;
+    Back();
+    Wait(SettleSeconds);
     Send("tap 480 42");
     Wait(SettleSeconds);
     EXPECT_EQ(Modals(), Names{"Plyfold MainMenu"}) << "the back button is at the game's corner";

@@ -6,6 +6,8 @@
 #include "platform/scene/ScriptFields.h"
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
+
 REGISTER_SCRIPT(PlaygroundView);
 
 namespace {
@@ -14,6 +16,8 @@ const Vector3 DinerOffset{0, -4.5f, -2.5f};
 constexpr float SwingSeconds = 2;
 /// The height of the camera for which the table was laid.
 constexpr float AuthoredDistance = 7.5f;
+/// The width over the height of the screen for which the table was laid.
+constexpr float AuthoredAspect = 9.0f / 16;
 } // namespace
 
 void PlaygroundView::Link(Contexts& contexts, GameEntity entity) {
@@ -25,6 +29,23 @@ void PlaygroundView::Link(Contexts& contexts, GameEntity entity) {
     transform().position(contexts.game.levelBounds().Value.center());
     transform().localScale(
         Vector3(UpdatePerspectiveCameraToBoundsSystem::FittingDistance(contexts) / AuthoredDistance));
+    KeepCornersOnScreen(contexts.game.camera().Value->aspect());
+}
+
+// The height of the view is fixed, so a narrower screen sees less of the table's width, and the props at its
+// corners would fall off the sides.
+void PlaygroundView::KeepCornersOnScreen(float aspect) {
+    const Transform* corners = transform().Find("Corners");
+    if (!corners)
+        return;
+    if (_cornerXs.empty())
+        for (const Transform* prop : corners->children())
+            _cornerXs.push_back(prop->localPosition().x);
+    const float narrowing = std::min(aspect / AuthoredAspect, 1.0f);
+    for (size_t i = 0; i < _cornerXs.size(); ++i) {
+        Transform& prop = *corners->children()[i];
+        prop.localPosition({_cornerXs[i] * narrowing, prop.localPosition().y, prop.localPosition().z});
+    }
 }
 
 void PlaygroundView::OnAnyPlyfoldComplete(GameEntity) {

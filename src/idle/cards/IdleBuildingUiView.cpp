@@ -35,8 +35,13 @@ void IdleBuildingUiView::UpdateNextConfig() {
 void IdleBuildingUiView::UpdateLevel() {
     IdleStructureUiView::UpdateLevel();
     const auto looks = static_cast<int32_t>(contexts().config.idle().BuildingMaterials().size());
-    ShowNextLook(*_icon, looks);
-    ShowNextLook(*_iconCenter, looks);
+    // The buildings of an area share their looks, and neighbours stand on plots turned towards each other. So each
+    // second card shows its picture the other way round, as the building stands, and two cards never look alike.
+    const Vector3 facing(LinkedEntity().idleBuilding().BuildingIndex % 2 == 0 ? 1 : -1, 1, 1);
+    for (const Handle<Image>& icon : {_icon, _iconCenter}) {
+        ShowNextLook(*icon, looks);
+        icon->transform().localScale(facing);
+    }
 }
 
 void IdleBuildingUiView::UpdateAffordable() {

@@ -23,6 +23,8 @@ public:
     void OnAnyIdleAreaSelected(GameEntity entity, int islandIndex, int areaIndex) override;
     void OnAnyIdleAreaSelectedRemoved(GameEntity entity) override;
 
+    static constexpr float SlideSeconds = 0.5f;
+
 private:
     void OnCreated() override;
     void Cleanup(bool isPooled) override;
@@ -40,7 +42,7 @@ private:
     template <class Card>
     Handle<Card> AddCard(std::string_view templateName);
 
-    static constexpr float HiddenPivot = 1.5f, SlideSeconds = 0.5f;
+    static constexpr float HiddenPivot = 1.5f;
 
     Handle<RectTransform> _rectTransform, _areaItemsParent;
     Handle<UiLabel> _areaHeaderText;

@@ -1,9 +1,11 @@
 #include "app/ads/AdService.h"
 #include "app/hosting/HostedGame.h"
 #include "idle/income/IdleIncome.h"
+#include "idle/screens/IdleBuildUiView.h"
 #include "idle/world/IdleSceneView.h"
 #include "model/config/IIdleConfig.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/scene/ScriptFields.h"
 #include "platform/tween/Tweens.h"
 #include "ui/text/Localization.h"
@@ -14,11 +16,13 @@
 class IdleCollectAllButton final : public IdleSceneView,
                                    public IAnyIdleAreaReadyToCollectListener,
                                    public IAnyIdleAreaReadyToCollectRemovedListener,
+                                   public IAnyIdleAreaSelectedListener,
                                    public IAnyIdleAreaSelectedRemovedListener {
-    void Bind(Fields& fields) override { BIND(_canvasGroup, _button, _amount, _multiplier); }
+    void Bind(Fields& fields) override { BIND(_canvasGroup, _button, _amount, _multiplier, _raisedBy); }
 
     void OnCreated() override {
         _button->AddClickListener(this, [this] { CollectAll(); });
+        _restingY = RectTransform::Of(*this).anchoredPosition().y;
         Link(contexts(), contexts().game.CreateEntity());
     }
 
@@ -27,7 +31,9 @@ class IdleCollectAllButton final : public IdleSceneView,
         const std::string multiplier = std::to_string(contexts.config.idle().CollectAllMultiplier());
         _multiplier->Text(contexts.app.localization().value->IdleCollectAll(multiplier));
         Listen<IAnyIdleAreaReadyToCollectListener, IAnyIdleAreaReadyToCollectRemovedListener,
-               IAnyIdleAreaSelectedRemovedListener>(this);
+               IAnyIdleAreaSelectedListener, IAnyIdleAreaSelectedRemovedListener>(this);
+        _rideTween.Kill();
+        RectTransform::Of(*this).anchoredPosition({RectTransform::Of(*this).anchoredPosition().x, _restingY});
         _canvasGroup->alpha(0);
         _visible.reset();
         Update();
@@ -35,7 +41,20 @@ class IdleCollectAllButton final : public IdleSceneView,
 
     void OnAnyIdleAreaReadyToCollect(GameEntity) override { Update(); }
     void OnAnyIdleAreaReadyToCollectRemoved(GameEntity) override { Update(); }
-    void OnAnyIdleAreaSelectedRemoved(GameEntity) override { UpdateAmount(); }
+    void OnAnyIdleAreaSelected(GameEntity, int, int) override { Ride(true); }
+    void OnAnyIdleAreaSelectedRemoved(GameEntity) override {
+        UpdateAmount();
+        // The end of one selection is told after the start of the next, when both fall in one frame.
+        if (!contexts().game.hasIdleAreaSelected())
+            Ride(false);
+    }
+
+    /// Goes up and down with the build panel, which would cover it.
+    void Ride(bool raised) {
+        _rideTween.Kill();
+        _rideTween = Tweens::AnchoredMoveY(RectTransform::Of(*this), _restingY + (raised ? _raisedBy : 0),
+                                           IdleBuildUiView::SlideSeconds);
+    }
 
     void Update() {
         UpdateVisible();
@@ -71,6 +90,10 @@ class IdleCollectAllButton final : public IdleSceneView,
     /// Nothing until it has first been worked out.
     std::optional<bool> _visible;
     Tween _showHideTween;
+    /// How far it rises while the build panel shows.
+    float _raisedBy = 0;
+    float _restingY = 0;
+    Tween _rideTween;
 };
 
 REGISTER_SCRIPT(IdleCollectAllButton);

@@ -102,6 +102,24 @@ TEST_F(BoardViewsTest, AFullBoardFitsNarrowWideAndNotchedScreens) {
     }
 }
 
+TEST_F(BoardViewsTest, ThePropsKeepToTheCornersOfATallScreen) {
+    UseLayout("oooo/oBBo/oooo/oooo");
+    std::vector<float> laid; // across the screen, as a part of its width
+    for (const auto& [width, height] : {std::pair(540, 960), {1080, 2400}}) {
+        std::tie(options.width, options.height) = std::pair(width, height);
+        PlayLevel(6);
+        const auto props = Named("Corners").transform().children();
+        for (size_t i = 0; i < props.size(); ++i) {
+            const float across = camera().WorldToScreenPoint(props[i]->position()).x / static_cast<float>(width);
+            if (laid.size() < props.size())
+                laid.push_back(across);
+            else
+                EXPECT_NEAR(across, laid[i], 0.03f) << "prop " << i;
+        }
+        Quit();
+    }
+}
+
 TEST_F(BoardViewsTest, EachTapTakesOneBiteButADoubleTapOnlyOne) {
     UseLayout("BBo");
     PlayLevel(6);

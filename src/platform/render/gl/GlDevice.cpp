@@ -4,9 +4,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace {
-/// The backdrop is the scene's background, darkened enough to set the game off.
-constexpr Color BackdropShade{0.7f, 0.78f, 0.84f};
-
 void ClearTo(Color color) {
     glDepthMask(true);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -17,9 +14,10 @@ Color Opaque(Color color) {
     return {color.r, color.g, color.b, 1};
 }
 
-void ClearBackdrop(const DrawList& list, Vector2Int windowSize) {
+/// Whatever of a window the screen and its backdrop leave, while its size changes.
+void ClearWindow(const DrawList& list, Vector2Int windowSize) {
     if (windowSize != list.screen.size)
-        ClearTo(Opaque(list.screen.background * BackdropShade));
+        ClearTo(Opaque(list.screen.background));
 }
 
 void ScissorTo(const Rect& pixels, Vector2Int corner) {
@@ -31,8 +29,9 @@ void ScissorTo(const Rect& pixels, Vector2Int corner) {
 void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
     DrawCameras(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ClearBackdrop(list, windowSize);
+    ClearWindow(list, windowSize);
     Present(list, corner);
+    _backdrop.Draw(windowSize, corner, list.screen.size, _quads);
     if (painter)
         painter->Paint(windowSize, corner);
 }
@@ -40,8 +39,9 @@ void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2
 Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
     DrawCameras(list);
     _capture.Begin(windowSize, 1);
-    ClearBackdrop(list, windowSize);
+    ClearWindow(list, windowSize);
     Present(list, corner);
+    _backdrop.Draw(windowSize, corner, list.screen.size, _quads);
     if (painter)
         painter->Paint(windowSize, corner);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/gl/Backdrop.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/MeshPainter.h"
 #include "platform/render/gl/QuadPainter.h"
@@ -27,5 +28,6 @@ private:
     MeshPainter _meshes{_textures, _statistics};
     QuadPainter _quads{_textures, _statistics};
     RenderTarget _screen, _capture;
+    Backdrop _backdrop;
     DrawList _drawn;
 };
