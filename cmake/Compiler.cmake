@@ -3,6 +3,7 @@
 set(PLYFOLD_OPTIMISE_PLATFORM "-O2" CACHE STRING "Optimisation level of the platform floor and the tools")
 set(PLYFOLD_OPTIMISE_GAME "-O2" CACHE STRING "Optimisation level of the floors above the platform")
 option(PLYFOLD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(PLYFOLD_FUZZ "Build the coverage-guided fuzzers, under the sanitizers; this needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,12 +20,19 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # The first mistakes a batched source for a header; the others misfire inside g++ 12's own library.
     add_compile_options(-Wno-subobject-linkage -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
-    # Vectors that zero themselves count as costly to copy, which they are not.
-    add_compile_options(-Wno-range-loop-construct)
 endif()
+# Vectors that zero themselves count as costly to copy, which they are not.
+add_compile_options(-Wno-range-loop-construct)
 
 if(PLYFOLD_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(PLYFOLD_FUZZ)
+    # Every floor is instrumented for coverage, so that the fuzzers see the branches of the code they reach.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 std::optional<RemoteDictionary> RemoteDictionary::Parse(std::string_view json) {
@@ -40,7 +42,13 @@ bool RemoteDictionary::Read(std::string_view key, int32_t& setting) const {
 }
 
 bool RemoteDictionary::Read(std::string_view key, float& setting) const {
-    return ReadAs<double>(key, setting);
+    // A number beyond a float's range would become an infinite one.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    double value = 0;
+    if (!ReadAs<double>(key, value) || std::abs(value) > Largest)
+        return false;
+    setting = static_cast<float>(value);
+    return true;
 }
 
 bool RemoteDictionary::Read(std::string_view key, bool& setting) const {

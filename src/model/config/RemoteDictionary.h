@@ -14,7 +14,8 @@ public:
     static std::optional<RemoteDictionary> Parse(std::string_view json);
 
     /// Stores the key's value in `setting` and returns true, when there is one of the right type. Nothing is
-    /// converted: 30.0 is no integer and "true" no flag. An integer gives its low 32 bits, and null the empty text.
+    /// converted: 30.0 is no integer and "true" no flag. An integer gives its low 32 bits, a number beyond a float's
+    /// range none, and null the empty text.
     bool Read(std::string_view key, int32_t& setting) const;
     bool Read(std::string_view key, float& setting) const;
     bool Read(std::string_view key, bool& setting) const;

@@ -55,16 +55,6 @@ double AsWritten(float value) {
     return ParseNumber<double>(fmt::format("{}", value)).value_or(0);
 }
 
-double NumberIn(const nlohmann::json& object, const char* name) {
-    const auto member = object.find(name);
-    return member != object.end() && member->is_number() ? member->get<double>() : 0;
-}
-
-std::string TextIn(const nlohmann::json& object, const char* name) {
-    const auto member = object.find(name);
-    return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
-}
-
 } // namespace
 
 LtvPredictionRequest LtvPredictionRequest::Gather(Contexts& contexts) {
@@ -106,18 +96,6 @@ std::string LtvPredictionRequest::ToJson() const {
                                       {"userLtv", userLtv}};
     // The country is whatever bytes a server once sent.
     return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::optional<LtvPredictionResponse> ParseLtvPredictionResponse(std::string_view json) {
-    const auto object = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (!object.is_object())
-        return std::nullopt;
-    constexpr double LargestFloat = std::numeric_limits<float>::max();
-    return LtvPredictionResponse{
-        .predictedLtv = static_cast<float>(std::clamp(NumberIn(object, "predictedLtv"), -LargestFloat, LargestFloat)),
-        .conversionValue = TruncateToInt(NumberIn(object, "conversionValue")),
-        .segment = TextIn(object, "segment"),
-        .modelVersion = TextIn(object, "modelVersion")};
 }
 
 std::string LtvPredictionAppConfigExtension::BuildLtvPredictionUrl(const IAppConfig& appConfig) {

@@ -1,10 +1,8 @@
 #pragma once
 
-// What passes between the game and the prediction server.
+// What the game tells the prediction server. Its answer is read in LtvPredictionAnswer.h.
 
-#include "model/ads/LtvPredictionResponse.h"
-
-#include <optional>
+#include <cstdint>
 #include <string>
 
 class Contexts;
@@ -36,9 +34,6 @@ struct LtvPredictionRequest {
 
     std::string ToJson() const;
 };
-
-/// Nothing when `json` is not a JSON object. A member that is missing, or of another type, keeps its default.
-std::optional<LtvPredictionResponse> ParseLtvPredictionResponse(std::string_view json);
 
 namespace LtvPredictionAppConfigExtension {
 

@@ -5,6 +5,7 @@
 #include "app/tracking/TrackingService.h"
 #include "model/config/IAppConfig.h"
 #include "services/privacy/LtvPrediction.h"
+#include "services/privacy/LtvPredictionAnswer.h"
 #include "services/privacy/PrivacyService.h"
 
 namespace {

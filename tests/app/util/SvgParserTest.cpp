@@ -48,6 +48,8 @@ TEST_F(SvgParserTest, FillsAndStrokesComeFromTheStyleOrElseFromAttributes) {
     const std::tuple<const char*, bool, const char*, float> cases[] = {
         {"fill='none' stroke='red'", false, "00000000", 1},
         {"fill='rgba(255, 0,0,0.5)' stroke='none'", true, "FF000080", 0},
+        {"fill='rgba(0,0,255,1.5)'", true, "0000FFFF", 0},
+        {"fill='rgba(0,0,255,-2)'", true, "0000FF00", 0},
         {"fill='red' style='fill:#0f0;stroke:#000;stroke-width:2px'", true, "00FF00FF", 2},
         {"style='fill:Navy;stroke:#000'", true, "000080FF", 0},
         {"fill='mauvish'", false, "000000FF", 0}};

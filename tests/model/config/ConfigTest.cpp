@@ -126,6 +126,16 @@ TEST_F(ConfigTest, RemoteValuesAreTakenOnlyInTheirOwnType) {
     EXPECT_EQ(app->TargetFrameRate(), 60);
 }
 
+TEST_F(ConfigTest, RemoteNumbersBeyondAFloatAreRefusedAsFloats) {
+    const auto values = RemoteDictionary::Parse(R"({"Huge": 1e300, "Below": -1e39, "Largest": 3.4e38})");
+    float setting = 2;
+    EXPECT_FALSE(values->Read("Huge", setting));
+    EXPECT_FALSE(values->Read("Below", setting));
+    EXPECT_EQ(setting, 2);
+    EXPECT_TRUE(values->Read("Largest", setting));
+    EXPECT_EQ(setting, 3.4e38f);
+}
+
 TEST_F(ConfigTest, UpdateReadsTheContextAndLogsEachMissingKey) {
     TemplateCurrencyConfig currency;
     const auto values = RemoteDictionary::Parse(R"({"Currency.CurrencyMultiplierLevelStart": 4})");

@@ -8,7 +8,7 @@
 #include <pugixml.hpp>
 #include <re2/re2.h>
 
-#include <ranges>
+#include <algorithm>
 
 namespace SvgStyle {
 namespace {
@@ -41,15 +41,19 @@ std::string Capture(std::string_view text, const LazyRE2& pattern) {
 Color ReadColorFunction(std::string_view text, bool withAlpha) {
     const std::string list = Capture(text, withAlpha ? RgbaPattern : RgbPattern);
     std::vector<std::string_view> parts;
-    for (const auto part : std::views::split(list, ','))
-        parts.emplace_back(part.begin(), part.end());
+    for (std::string_view rest = list;; rest.remove_prefix(parts.back().size() + 1)) {
+        parts.push_back(rest.substr(0, rest.find(',')));
+        if (parts.back().size() == rest.size())
+            break;
+    }
     Require(parts.size() >= (withAlpha ? 4 : 3), "The colour \"{}\" has too few parts.", text);
     const auto channel = [&](size_t index) {
         const std::optional<uint8_t> byte = ParseNumber<uint8_t>(parts[index]);
         Require(byte.has_value(), "The colour \"{}\" has a part outside 0 to 255.", text);
         return *byte;
     };
-    const float alpha = withAlpha ? SvgParser::ParseFloat(parts[3]) : 1;
+    // An opacity beyond 0 to 1 is taken as the nearer end, as browsers do, rather than wrapping around a byte.
+    const float alpha = withAlpha ? std::clamp(SvgParser::ParseFloat(parts[3]), 0.0f, 1.0f) : 1;
     return Color32{channel(0), channel(1), channel(2), static_cast<uint8_t>(RoundToInt(alpha * 255))}.ToColor();
 }
 
