@@ -19,10 +19,10 @@ add_compile_options(-ffp-contract=off)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # The first mistakes a batched source for a header; the others misfire inside g++ 12's own library.
-    add_compile_options(-Wno-subobject-linkage -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage> -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
 endif()
 # Vectors that zero themselves count as costly to copy, which they are not.
-add_compile_options(-Wno-range-loop-construct)
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-range-loop-construct>)
 
 if(PLYFOLD_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

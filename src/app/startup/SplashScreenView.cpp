@@ -1,5 +1,6 @@
 #include "app/startup/SplashScreenView.h"
 
+#include "platform/host/Application.h"
 #include "platform/scene/ScriptFields.h"
 
 REGISTER_SCRIPT(SplashScreenView);
@@ -10,4 +11,5 @@ void SplashScreenView::OnStart() {
 
 void SplashScreenView::OnAnyGameReady(AppEntity) {
     gameObject().Destroy();
+    Application::Instance().usable = true;
 }

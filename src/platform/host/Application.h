@@ -25,5 +25,8 @@ struct Application {
     /// Whether the run was started with `--debug`.
     bool debug = false;
 
+    /// Set by the game once its first screen takes input. The window logs the first frame that it shows after that.
+    bool usable = false;
+
     static Application& Instance() { return Global<Application>(); }
 };

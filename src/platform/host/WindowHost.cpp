@@ -103,6 +103,9 @@ private:
             Frame::Compose();
             _window.Present();
         });
+        // How long a start takes is measured up to this line.
+        if (Application::Instance().usable && !std::exchange(_shownUsable, true))
+            Console::Log("The game is up and takes input.");
         // The swap alone would not keep the pace: it is skipped for an unchanged frame, and vsync may be off.
         const int target = Application::Instance().targetFrameRate;
         const auto period =
@@ -114,6 +117,7 @@ private:
     Window _window;
     GameRun _run;
     FrameClock::time_point _lastFrame = FrameClock::now(), _nextFrame = _lastFrame;
+    bool _shownUsable = false;
 };
 
 } // namespace

@@ -24,6 +24,8 @@ std::vector<fs::path> DefaultAssetFolders() {
 struct ResourceStore {
     std::vector<fs::path> folders = DefaultAssetFolders();
     std::map<std::type_index, std::map<std::string, Resource<void>, std::less<>>> loaded;
+    /// By kind and extension: walking the folders is most of what finding a template by its plain name costs.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>, std::less<>> listed;
 };
 
 bool StaysInsideFolder(const fs::path& name) {
@@ -54,8 +56,9 @@ void Resources::UnloadUnused() {
 }
 
 void Resources::AddFolder(const fs::path& folder) {
-    auto& folders = Global<ResourceStore>().folders;
-    folders.insert(folders.begin(), folder);
+    auto& store = Global<ResourceStore>();
+    store.folders.insert(store.folders.begin(), folder);
+    store.listed.clear();
 }
 
 std::optional<fs::path> Resources::Find(std::string_view kind, std::string_view name, std::string_view extension) {
@@ -71,8 +74,12 @@ std::optional<fs::path> Resources::Find(std::string_view kind, std::string_view 
 }
 
 std::vector<std::string> Resources::List(std::string_view kind, std::string_view extension) {
+    auto& store = Global<ResourceStore>();
+    const auto key = std::pair(std::string(kind), std::string(extension));
+    if (const auto known = store.listed.find(key); known != store.listed.end())
+        return known->second;
     std::set<std::string> names;
-    for (const fs::path& folder : Global<ResourceStore>().folders) {
+    for (const fs::path& folder : store.folders) {
         std::error_code ignored;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / kind, ignored)) {
             const std::string name = entry.path().lexically_relative(folder / kind);
@@ -80,7 +87,7 @@ std::vector<std::string> Resources::List(std::string_view kind, std::string_view
                 names.insert(name.substr(0, name.size() - extension.size()));
         }
     }
-    return {names.begin(), names.end()};
+    return store.listed[key] = {names.begin(), names.end()};
 }
 
 std::string Resources::ReadFile(const fs::path& file) {

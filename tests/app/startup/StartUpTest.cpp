@@ -72,9 +72,11 @@ TEST_F(StartUpTest, TheGatesOpenInTurnUnderTheSplash) {
     EXPECT_EQ(callbacks, 1);
 
     EXPECT_NE(Scenes::Find("Splash"), nullptr);
+    EXPECT_FALSE(Application::Instance().usable);
     app().isGameReady(true);
     Wait(1);
     EXPECT_EQ(Scenes::Find("Splash"), nullptr);
+    EXPECT_TRUE(Application::Instance().usable);
 }
 
 TEST_F(StartUpTest, OnlyTheGateStartsTheFirstSessionAndOnlyOnce) {

@@ -43,6 +43,17 @@ TEST_F(ResourcesTest, UnloadingForgetsOnlyWhatNobodyHolds) {
     EXPECT_EQ(Resources::Load<TextAsset>("Held"), held);
 }
 
+TEST_F(ResourcesTest, AListingTakesInAFolderAddedAfterIt) {
+    WriteFile("assets/notes/First.txt", "");
+    WriteFile("assets/notes/Deeper/Second.txt", "");
+    WriteFile("assets/notes/Other.md", "");
+    EXPECT_THAT(Resources::List("notes", ".txt"), testing::ElementsAre("Deeper/Second", "First"));
+
+    WriteFile("more/notes/Third.txt", "");
+    Resources::AddFolder(folder() / "more");
+    EXPECT_THAT(Resources::List("notes", ".txt"), testing::ElementsAre("Deeper/Second", "First", "Third"));
+}
+
 TEST_F(ResourcesTest, OverridesAreLaidOverAConfigurationFile) {
     WriteFile("assets/config/Shop Config.json", R"({"Spots": [[1, 2], "3 4"], "Tint": "#FF0000"})");
     ConfigFiles::Override("Shop Config:Price=9");

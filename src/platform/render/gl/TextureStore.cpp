@@ -2,9 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace {
 /// Any smaller, and the neighbours in an atlas would run into each other.
 constexpr int SmallestSpriteLevel = 2;
+constexpr int StripRows = 64;
 
 Color32 Premultiplied(Color32 pixel) {
     const auto scale = [&](uint8_t part) { return static_cast<uint8_t>((part * pixel.a + 127) / 255); };
@@ -58,13 +61,26 @@ TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
 void TextureStore::Upload(const Texture& texture) {
     // A render texture that no camera has drawn yet is one clear pixel.
     static const Picture Blank(1, 1);
-    _staged = texture.picture() ? *texture.picture() : Blank;
-    std::ranges::transform(_staged.pixels, _staged.pixels.begin(), Premultiplied);
+    const Picture& picture = texture.picture() ? *texture.picture() : Blank;
     // GLES 3 promises only 2048 pixels a side, which is less than a page of the sprite atlas.
-    while (std::max(_staged.width, _staged.height) > LargestTextureSide())
-        _staged = Halved(_staged);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _staged.width, _staged.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 _staged.pixels.data());
+    if (std::max(picture.width, picture.height) > LargestTextureSide()) {
+        Picture staged = picture;
+        std::ranges::transform(staged.pixels, staged.pixels.begin(), Premultiplied);
+        while (std::max(staged.width, staged.height) > LargestTextureSide())
+            staged = Halved(staged);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, staged.width, staged.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     staged.pixels.data());
+    } else {
+        // A strip at a time, so that a page of the atlas is never held a third time at its full size.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (int row = 0; row < picture.height; row += StripRows) {
+            const int rows = std::min(StripRows, picture.height - row);
+            const auto first = picture.pixels.begin() + static_cast<ptrdiff_t>(row) * picture.width;
+            _strip.resize(static_cast<size_t>(rows) * picture.width);
+            std::transform(first, first + static_cast<ptrdiff_t>(_strip.size()), _strip.begin(), Premultiplied);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, _strip.data());
+        }
+    }
 
     if (texture.kind() == Texture::Kind::Tiled) {
         // Blending two levels would add a sixth to the time that a software rasteriser takes for a frame.

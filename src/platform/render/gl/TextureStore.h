@@ -27,6 +27,6 @@ private:
     void Upload(const Texture& texture);
 
     std::unordered_map<const Texture*, Copy> _copies;
-    /// What is being uploaded.
-    Picture _staged;
+    /// The part of a picture being uploaded, premultiplied.
+    std::vector<Color32> _strip;
 };
