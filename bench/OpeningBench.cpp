@@ -2,6 +2,7 @@
 // each, from the request until it stands still.
 #include "PlayedGame.h"
 #include "game/level/LevelService.h"
+#include "platform/core/ErrorBoundary.h"
 #include "platform/host/Frame.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/Resources.h"
@@ -102,6 +103,8 @@ void OpeningWorstFrame(benchmark::State& state) {
         }
         state.counters["worstMs"] = worst.first;
         state.SetLabel(worst.second);
+        if (ErrorBoundary::count() > 0)
+            state.SkipWithError("Something failed while it opened.");
     }
     state.counters["reachMs"] = OpeningReachMs;
 }
