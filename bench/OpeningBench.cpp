@@ -34,20 +34,21 @@ std::vector<Opening> Openings() {
             openings.push_back({Opening::Modal, name, [name](PlayedGame& game) { game.Send("open " + name); }});
 
     constexpr int SceneFrames = 3 * Driver::FramesPerSecond;
-    GameContext& game = PlayedGame::game();
     openings.push_back({Opening::Level, LevelType::Normal,
                         [](PlayedGame&) { LevelService::StartLevel(LevelService::CompletedLevels() + 1); },
                         SceneFrames});
-    openings.push_back(
-        {Opening::Level, LevelType::Stack,
-         [&game](PlayedGame&) { game.CreateEntity().AddStartStackLevel(LevelService::StackingCurrentLevel()); },
-         SceneFrames});
-    openings.push_back(
-        {Opening::Level, LevelType::Challenge,
-         [&game](PlayedGame&) { game.CreateEntity().AddStartChallenge(LevelService::ChallengeCurrentLevel()); },
-         SceneFrames});
-    openings.push_back(
-        {Opening::Island, "Island", [&game](PlayedGame&) { game.CreateEntity().isIdleOpenWorld(true); }, SceneFrames});
+    openings.push_back({Opening::Level, LevelType::Stack,
+                        [](PlayedGame& played) {
+                            played.game().CreateEntity().AddStartStackLevel(LevelService::StackingCurrentLevel());
+                        },
+                        SceneFrames});
+    openings.push_back({Opening::Level, LevelType::Challenge,
+                        [](PlayedGame& played) {
+                            played.game().CreateEntity().AddStartChallenge(LevelService::ChallengeCurrentLevel());
+                        },
+                        SceneFrames});
+    openings.push_back({Opening::Island, "Island",
+                        [](PlayedGame& played) { played.game().CreateEntity().isIdleOpenWorld(true); }, SceneFrames});
     return openings;
 }
 
