@@ -1,5 +1,4 @@
-// The real game, with every ingredient unlocked, on a full board. A 60 Hz frame has 16,667 us.
-#include "AllocationCount.h"
+// The real game, with every ingredient unlocked, on a full board.
 #include "PlayedGame.h"
 #include "game/fold/Board.h"
 #include "game/level/LevelService.h"
@@ -17,6 +16,9 @@ public:
         constexpr int Cells = 16;
         while (Plyfold::IngredientService::GetNextIngredientId() >= 0)
             Plyfold::IngredientService::UnlockIngredient();
+        // A player has met them one at a time, and no longer sees a sign on each that says it is new.
+        for (GameEntity skin : game().GetEntities(GameMatcher::RecentlyUnlockedIngredient))
+            skin.isRecentlyUnlockedIngredient(false);
         for (int level = LevelService::LevelCount() - 1; Plyfold::Board(game()).count() < Cells; --level) {
             LevelService::StartLevel(level);
             Send("wait 3");
@@ -35,41 +37,53 @@ public:
 void FullBoardAtRest(benchmark::State& state) {
     const FullBoard board;
     FullBoard::RunFrame();
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        allocations -= AllocationCount();
-        FullBoard::RunFrame();
-        allocations += AllocationCount();
-    }
-    // Per frame. The game allocates when it saves the level's time, every few seconds.
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    FullBoard::MeasureLogic(state, FullBoard::RunFrame);
     FullBoard::CountDrawing(state);
 }
 BENCHMARK(FullBoardAtRest)->Unit(benchmark::kMicrosecond);
 
 /// A stack is always in the air: it is folded and taken back in turn, three times a second.
-void FullBoardFolding(benchmark::State& state) {
-    constexpr int FramesPerMove = 20;
-    const FullBoard board;
-    GameContext& game = FullBoard::game();
-    int frame = 0;
-    const auto runFrame = [&] {
-        if (frame++ % FramesPerMove == 0) {
-            if (game.undoStack().Value.empty())
-                game.CreateEntity().AddIngredientSwipe(FoldDirection::Right, 0);
+class FoldingBoard : public FullBoard {
+public:
+    FoldingBoard() {
+        // The first fold and the first undo load what they need.
+        while (_frame < 2 * FramesPerMove)
+            RunFrame();
+    }
+
+    void RunFrame() {
+        if (_frame++ % FramesPerMove == 0) {
+            if (game().undoStack().Value.empty())
+                game().CreateEntity().AddIngredientSwipe(FoldDirection::Right, 0);
             else
-                Rewind::RequestUndo(game);
+                Rewind::RequestUndo(game());
         }
         FullBoard::RunFrame();
-    };
-    // The first fold and the first undo load what they need.
-    while (frame < 2 * FramesPerMove)
-        runFrame();
-    for (auto _ : state)
-        runFrame();
+    }
+
+private:
+    static constexpr int FramesPerMove = 20;
+    int _frame = 0;
+};
+
+void FullBoardFolding(benchmark::State& state) {
+    FoldingBoard board;
+    FoldingBoard::MeasureLogic(
+        state, [&] { board.RunFrame(); }, /*somethingHappens=*/true);
     FullBoard::CountDrawing(state);
 }
 BENCHMARK(FullBoardFolding)->Unit(benchmark::kMicrosecond);
+
+/// The same, all the way to pixels in memory.
+void FullBoardDrawn(benchmark::State& state) {
+    FoldingBoard board;
+    const auto runDrawnFrame = [&] {
+        board.RunFrame();
+        benchmark::DoNotOptimize(Graphics::Capture());
+    };
+    runDrawnFrame();
+    FoldingBoard::MeasureDrawn(state, runDrawnFrame);
+}
+BENCHMARK(FullBoardDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace

@@ -1,4 +1,4 @@
-// The idle world with everything built. A 60 Hz frame has 16,667 us.
+// The idle world with everything built.
 #include "PlayedGame.h"
 #include "platform/render/Graphics.h"
 
@@ -31,8 +31,7 @@ void FromEachViewpoint(benchmark::internal::Benchmark* benchmark) {
 void IslandsFrame(benchmark::State& state) {
     constexpr int MostDrawCalls = 150;
     const BuiltIslands islands(state.range());
-    for (auto _ : state)
-        BuiltIslands::RunFrame();
+    BuiltIslands::MeasureLogic(state, BuiltIslands::RunFrame);
     BuiltIslands::CountDrawing(state);
     if (Graphics::statistics().drawCalls > MostDrawCalls)
         state.SkipWithError("The islands take too many draw calls.");
@@ -42,11 +41,8 @@ BENCHMARK(IslandsFrame)->Apply(FromEachViewpoint)->Unit(benchmark::kMicrosecond)
 /// A frame all the way to pixels in memory.
 void IslandsDrawn(benchmark::State& state) {
     const BuiltIslands islands(0);
-    Graphics::Capture();
-    for (auto _ : state) {
-        BuiltIslands::RunFrame();
-        benchmark::DoNotOptimize(Graphics::Capture());
-    }
+    BuiltIslands::RunDrawnFrame();
+    BuiltIslands::MeasureDrawn(state, BuiltIslands::RunDrawnFrame);
 }
 BENCHMARK(IslandsDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 

@@ -40,3 +40,8 @@ void PlayedGame::CountDrawing(benchmark::State& state) {
     state.counters["canvasDrawCalls"] = Graphics::statistics().overlayDrawCalls;
     state.counters["triangles"] = Graphics::statistics().triangles;
 }
+
+void PlayedGame::RunDrawnFrame() {
+    RunFrame();
+    benchmark::DoNotOptimize(Graphics::Capture());
+}

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "AllocationCount.h"
 #include "driver/library/Driver.h"
 #include "model/Contexts.h"
+#include "platform/storage/Settings.h"
 
 #include <benchmark/benchmark.h>
 
 /// The real game on a new save, past its main menu, for as long as this lives.
 class PlayedGame {
 public:
+    /// What a drawn frame may take, in milliseconds: one at 60 Hz.
+    static constexpr double FrameBudgetMs = 1000.0 / Driver::FramesPerSecond;
+    /// What a frame's logic may take, in microseconds: 3% of a drawn frame.
+    static constexpr double LogicBudgetUs = 0.03 * FrameBudgetMs * 1000;
+
     PlayedGame();
     ~PlayedGame();
 
@@ -17,10 +24,47 @@ public:
     void Send(std::string_view command);
     /// All of a frame but its drawing.
     static void RunFrame();
+    /// A whole frame, drawn into memory.
+    static void RunDrawnFrame();
     /// Draws the last frame, and reports what that took.
     static void CountDrawing(benchmark::State& state);
+
+    /// Times `runFrame`, the logic of a frame, beside `LogicBudgetUs`. Unless something happens in the frames, it fails
+    /// if one that stored nothing allocated.
+    template <class Step>
+    static void MeasureLogic(benchmark::State& state, Step runFrame, bool somethingHappens = false);
+    /// Times `runFrame`, a drawn frame, beside `FrameBudgetMs`. It needs real time, since drawing takes more threads.
+    template <class Step>
+    static void MeasureDrawn(benchmark::State& state, Step runFrame);
 
 private:
     DriveOptions _options;
     std::optional<Driver> _driver;
 };
+
+template <class Step>
+void PlayedGame::MeasureLogic(benchmark::State& state, Step runFrame, bool somethingHappens) {
+    int64_t allocations = 0, storingFrames = 0;
+    for (auto _ : state) {
+        const int64_t allocationsBefore = AllocationCount(), commitsBefore = Settings::Commits();
+        runFrame();
+        if (Settings::Commits() != commitsBefore)
+            ++storingFrames;
+        else
+            allocations += AllocationCount() - allocationsBefore;
+    }
+    // A frame's share, of those that stored nothing.
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["storingFrames"] = static_cast<double>(storingFrames);
+    state.counters["reachUs"] = LogicBudgetUs;
+    if (allocations > 0 && !somethingHappens)
+        state.SkipWithError("A frame that stored nothing allocated.");
+}
+
+template <class Step>
+void PlayedGame::MeasureDrawn(benchmark::State& state, Step runFrame) {
+    for (auto _ : state)
+        runFrame();
+    state.counters["reachMs"] = FrameBudgetMs;
+}

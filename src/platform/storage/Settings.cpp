@@ -25,6 +25,7 @@ struct SettingsState {
     std::optional<SettingsFile> file;
     bool failing = false;
     int framesUntilRetry = 0;
+    int64_t commits = 0;
 };
 
 template <class T>
@@ -38,9 +39,14 @@ template <class T, class Value>
 void StoreSetting(std::string_view key, Value value) {
     if (const T* present = FindSetting<T>(key); present && *present == value)
         return;
+    // A key that is there already is written over without making a copy of it: some are written every second.
     SettingsState& state = Global<SettingsState>();
-    state.values.insert_or_assign(std::string(key), T(value));
-    state.unsaved.emplace(key);
+    if (const auto entry = state.values.find(key); entry != state.values.end())
+        entry->second = T(value);
+    else
+        state.values.emplace(std::string(key), T(value));
+    if (!state.unsaved.contains(key))
+        state.unsaved.emplace(key);
 }
 
 SettingKeys KeysOf(const SettingValues& values) {
@@ -193,10 +199,16 @@ void Settings::Commit() {
     SettingsState& state = Global<SettingsState>();
     if (state.framesUntilRetry > 0)
         --state.framesUntilRetry;
-    else if (!state.unsaved.empty())
+    else if (!state.unsaved.empty()) {
+        ++state.commits;
         SaveSettings(state, false);
+    }
 }
 
 void Settings::Flush() {
     SaveSettings(Global<SettingsState>(), true);
+}
+
+int64_t Settings::Commits() {
+    return Global<SettingsState>().commits;
 }

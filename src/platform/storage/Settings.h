@@ -30,4 +30,7 @@ public:
 
     /// Commits now, even after a recent failure, and waits for the disk. For a pause and for quitting.
     static void Flush();
+
+    /// How many times `Commit` has found writes to save, so that a measurement can tell the frames that store.
+    static int64_t Commits();
 };

@@ -89,6 +89,24 @@ TEST_F(SettingsTest, CommittedValuesSurviveARestartWithTheirTypes) {
     EXPECT_THAT(logLines, ElementsAre());
 }
 
+TEST_F(SettingsTest, AKeyWrittenOverAfterACommitIsSavedAgainAndOnlyCommitsWithWritesCount) {
+    Start();
+    const int64_t before = Settings::Commits();
+    Save("a", 1);
+    Settings::Commit();
+    Settings::SetFloat("a", 2.5f);
+    Settings::SetFloat("a", 3.5f);
+    Settings::Commit();
+    Save("a", 4);
+    Settings::SetInt("a", 4);
+    Settings::Commit();
+    EXPECT_EQ(Settings::Commits() - before, 3);
+
+    Start();
+    EXPECT_EQ(Settings::GetInt("a"), 4);
+    EXPECT_THAT(Query("SELECT typeof(value) FROM settings WHERE key = 'a'"), ElementsAre("integer"));
+}
+
 TEST_F(SettingsTest, DeletionsAreSaved) {
     Start();
     Save("a", 1);
