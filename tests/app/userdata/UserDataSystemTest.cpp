@@ -35,6 +35,18 @@ TEST_F(UserDataSystemTest, ALegacyKeyIsMovedOverTheGamesOwn) {
     EXPECT_EQ(Settings::GetInt("Test.Coins"), 7);
 }
 
+TEST_F(UserDataSystemTest, ASavedValueBelowTheMinimumLoadsAsItAndSaysSo) {
+    for (const auto& [saved, loaded] : {std::pair{-1, 0}, {INT32_MIN, 0}, {0, 0}, {5, 5}}) {
+        const std::string key = fmt::format("Coins{}", saved);
+        Settings::SetInt(key, saved);
+        UserDataSystem<GameEntity, CurrencyComponent> system(contexts, {.Key = key, .Minimum = 0});
+        system.Initialize();
+        EXPECT_EQ(game.currency().Value, loaded) << saved;
+        EXPECT_EQ(logLines.size(), saved < 0 ? 1 : 0) << saved;
+        logLines.clear();
+    }
+}
+
 TEST_F(UserDataSystemTest, AnOptionalValueAndItsKeyComeAndGoTogether) {
     Feature systems;
     systems.Add<UserDataSystem<GameEntity, LevelHintComponent>>(contexts,
