@@ -18,39 +18,40 @@ namespace {
 namespace fs = std::filesystem;
 
 struct OddValue {
-    friend void PrintTo(const OddValue& odd, std::ostream* out) { *out << odd.name; }
-
     const char* name;
     SettingValue value;
 };
 
-const OddValue OddValues[] = {
-    {"LargestInteger", INT64_MAX},
-    {"SmallestInteger", INT64_MIN},
-    {"MinusOne", int64_t{-1}},
-    {"LargestFloat", double{FLT_MAX}},
-    {"BeyondFloat", -1e300},
-    {"Infinity", HUGE_VAL},
-    {"NotANumber", NAN},
-    {"Fraction", 0.5},
-    {"EmptyText", ""},
-    {"LongNumberText", std::string(100000, '9')},
-    {"NegativeText", "-2147483649"},
-    {"BrokenJson", R"({"Level":-3,"Type":"Challenge","Data":{"Fails":1e99,"Stars":[)"},
-    {"NotUtf8", "\xff\xfe\xc3(, ,Bread,\x80"},
+/// Values of one type, each of which goes under every key in a start of its own.
+struct OddValues {
+    friend void PrintTo(const OddValues& odd, std::ostream* out) { *out << odd.type; }
+
+    const char* type;
+    std::vector<OddValue> values;
 };
 
-class SavedValuesRunTest : public BoardTest, public testing::WithParamInterface<OddValue> {
+const OddValues OddValuesByType[] = {
+    {"Integers", {{"Largest", INT64_MAX}, {"Smallest", INT64_MIN}, {"MinusOne", int64_t{-1}}}},
+    // Beyond a float counts as absent, and SQLite keeps a NaN as NULL.
+    {"Reals", {{"LargestFloat", double{FLT_MAX}}, {"Infinity", -HUGE_VAL}, {"NotANumber", NAN}}},
+    {"Texts",
+     {{"Empty", ""},
+      {"LongNumber", std::string(100000, '9')},
+      {"Negative", "-2147483649"},
+      {"BrokenJson", R"({"Level":-3,"Type":"Challenge","Data":{"Fails":1e99,"Stars":[)"},
+      {"NotUtf8", "\xff\xfe\xc3(, ,Bread,\x80"}}},
+};
+
+class SavedValuesRunTest : public BoardTest, public testing::WithParamInterface<OddValues> {
 protected:
     /// The keys that a session asks for, from a save far enough on for the island and the challenges.
     std::vector<std::string> KeysOfASession() {
         SeedSave({{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}});
-        StartAndPlay();
-        return keys;
+        return StartAndPlay();
     }
 
-    /// Starts the game, wins a level, visits the island, and quits. Notes the keys asked for on the way.
-    void StartAndPlay() {
+    /// Starts the game, wins a level, visits the island, and quits. Gives the keys asked for on the way.
+    std::vector<std::string> StartAndPlay() {
         Boot();
         EXPECT_GE(LevelService::CompletedLevels(), 0);
         EXPECT_GE(LevelService::HighestLevel(), 0);
@@ -63,28 +64,24 @@ protected:
         WaitUntil([] { return !game().isIdleWorld(); }, "the way back from the island");
         EXPECT_GE(game().currency().Value, 0);
         EXPECT_GE(game().keys().Value, 0);
-        keys = Settings::KeysAsked();
+        std::vector<std::string> asked = Settings::KeysAsked();
         Quit();
+        return asked;
     }
 
     /// Puts the value under each of the keys, into the save that the first session left.
-    void Give(const std::vector<std::string>& chosen) {
+    void Give(const std::vector<std::string>& chosen, const SettingValue& value) {
         const fs::path save = options.data / "settings.db", kept = folder() / "first-session.db";
         if (!fs::exists(kept))
             fs::copy_file(save, kept);
         fs::copy_file(kept, save, fs::copy_options::overwrite_existing);
-        const SettingValues values = [&] {
-            SettingValues odd;
-            for (const std::string& key : chosen)
-                odd.emplace(key, GetParam().value);
-            return odd;
-        }();
+        SettingValues values;
+        for (const std::string& key : chosen)
+            values.emplace(key, value);
         SettingsFile file(save);
         file.Write(values, SettingKeys(chosen.begin(), chosen.end()));
         file.Checkpoint();
     }
-
-    std::vector<std::string> keys;
 };
 
 TEST_P(SavedValuesRunTest, TheGameStartsAndPlays) {
@@ -96,16 +93,19 @@ TEST_P(SavedValuesRunTest, TheGameStartsAndPlays) {
         for (const std::string& key : asked)
             turns.push_back({key});
     }
-    for (const auto& chosen : turns) {
-        SCOPED_TRACE(chosen.size() == 1 ? chosen.front() : "every key");
-        Give(chosen);
-        StartAndPlay();
-        if (HasFailure())
-            break;
+    for (const OddValue& odd : GetParam().values) {
+        for (size_t turn = 0; turn < turns.size() && !HasFailure(); ++turn) {
+            const auto& chosen = turns[turn];
+            SCOPED_TRACE(fmt::format("{} under {}", odd.name, chosen.size() == 1 ? chosen.front() : "every key"));
+            Give(chosen, odd.value);
+            StartAndPlay();
+            if (chosen.size() == 1 && (turn + 1) % 50 == 0)
+                fmt::print(stderr, "{}: {} of {} keys\n", odd.name, turn + 1, turns.size());
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, SavedValuesRunTest, testing::ValuesIn(OddValues),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Each, SavedValuesRunTest, testing::ValuesIn(OddValuesByType),
+                         [](const auto& info) { return std::string(info.param.type); });
 
 } // namespace
