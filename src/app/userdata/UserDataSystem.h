@@ -71,7 +71,7 @@ public:
           _slot(contexts.Of<E>()), _holders(contexts.Of<E>().GetGroup(MatcherOf(contexts))) {}
 
     void Initialize() override {
-        UserData::Migrate<Value>(_rule.LegacyKey, key());
+        UserData::Migrate<Value>(_rule.LegacyKey, key(), _rule.Default);
         if (!_rule.Optional || Settings::HasKey(key()))
             Publish(AtLeastMinimum(UserData::Load(key(), _rule.Default)));
     }
