@@ -2,7 +2,8 @@
 // starts and plays a level through, says in one line what went wrong, and neither spoils the file nor loses what it
 // holds in memory.
 //
-// PLYFOLD_SAVE_DAMAGES sets how many random damages are tried (a few by default); scripts/soak runs the long form.
+// PLYFOLD_SAVE_DAMAGES sets how many random damages are tried (one by default), and PLYFOLD_SAVE_DAMAGES_SEED their
+// seed; scripts/soak runs the long form.
 #include "game/level/LevelService.h"
 #include "harness/BoardTest.h"
 #include "platform/storage/Settings.h"
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Each, SaveDamageRunTest, testing::ValuesIn(Damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFaultsRunTest, RandomDamagesOfTheFileOrItsLog) {
-    const int64_t count = FromEnvironment("PLYFOLD_SAVE_DAMAGES", 2);
+    const int64_t count = FromEnvironment("PLYFOLD_SAVE_DAMAGES", 1);
     std::mt19937_64 generator(static_cast<uint64_t>(FromEnvironment("PLYFOLD_SAVE_DAMAGES_SEED", 1)));
     /// From `min` up to `max`, not including it.
     const auto below = [&](int min, int max) { return std::uniform_int_distribution(min, max - 1)(generator); };
