@@ -9,10 +9,10 @@
 #include "harness/MonkeyWatch.h"
 #include "harness/UiTest.h"
 #include "model/config/IPlyfoldConfig.h"
+#include "support/Environment.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <deque>
 
 namespace {
@@ -22,11 +22,6 @@ enum class Stage { Fresh, MiddleLevels, IslandOpen };
 std::string_view NameOf(Stage stage) {
     constexpr std::string_view Names[] = {"Fresh", "MiddleLevels", "IslandOpen"};
     return Names[static_cast<int>(stage)];
-}
-
-int64_t FromEnvironment(const char* name, int64_t otherwise) {
-    const char* value = std::getenv(name);
-    return value ? std::stoll(value) : otherwise;
 }
 
 class MonkeyRunTest : public UiTest, public testing::WithParamInterface<Stage> {

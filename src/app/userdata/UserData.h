@@ -66,12 +66,13 @@ void Save(std::string_view key, const T& value) {
     UserDataFormat<T>::Save(key, value);
 }
 
-/// Moves what an older version kept under `legacyKey`, if anything, over `key`.
+/// Moves what an older version kept under `legacyKey`, if anything, over `key`. An old value that cannot be read as a
+/// `T` leaves the key's own, or else `fallback`.
 template <class T>
-void Migrate(std::string_view legacyKey, std::string_view key) {
+void Migrate(std::string_view legacyKey, std::string_view key, const T& fallback = {}) {
     if (legacyKey.empty() || !Settings::HasKey(legacyKey))
         return;
-    Save(key, Load<T>(legacyKey));
+    Save(key, Load<T>(legacyKey, Load<T>(key, fallback)));
     Settings::DeleteKey(legacyKey);
 }
 

@@ -10,7 +10,10 @@
 #include "app/hosting/HostedGame.h"
 #include "app/userdata/UserData.h"
 #include "model/System.h"
+#include "platform/core/Console.h"
 #include "platform/ecs/RecordSlot.h"
+
+#include <optional>
 
 /// A component seen as one value: a flag as a `bool`, any other as its field `Value`.
 template <class Record>
@@ -53,6 +56,8 @@ struct UserDataRule {
     bool Optional = false;
     /// For a value that is also changed in place, unannounced.
     bool SaveOnTearDown = false;
+    /// For a count or a balance: a saved value below it, which only a damaged or foreign save can hold, loads as it.
+    std::optional<T> Minimum{};
 };
 
 /// Keeps a unique component or flag of the entities `E` in the settings store.
@@ -66,9 +71,9 @@ public:
           _slot(contexts.Of<E>()), _holders(contexts.Of<E>().GetGroup(MatcherOf(contexts))) {}
 
     void Initialize() override {
-        UserData::Migrate<Value>(_rule.LegacyKey, key());
+        UserData::Migrate<Value>(_rule.LegacyKey, key(), _rule.Default);
         if (!_rule.Optional || Settings::HasKey(key()))
-            Publish(UserData::Load(key(), _rule.Default));
+            Publish(AtLeastMinimum(UserData::Load(key(), _rule.Default)));
     }
 
     void TearDown() override {
@@ -89,6 +94,16 @@ private:
     static ecs::ComponentMatcher<E> MatcherOf(Contexts& contexts) { return contexts.Of<E>().SlotOf(typeid(Record)); }
 
     void Execute(const std::vector<E>&) final { SaveHeld(); }
+
+    Value AtLeastMinimum(Value value) const {
+        if constexpr (std::is_arithmetic_v<Value>) {
+            if (_rule.Minimum && value < *_rule.Minimum) {
+                Console::LogWarning("The saved {} is {}, which counts as {}.", key(), value, *_rule.Minimum);
+                return *_rule.Minimum;
+            }
+        }
+        return value;
+    }
 
     void Publish(Value value) {
         const E holder = _holders.GetSingleEntity();

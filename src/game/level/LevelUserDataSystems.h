@@ -15,7 +15,8 @@ public:
 class HighestLevelUserDataSystem final : public UserDataSystem<GameEntity, HighestLevelComponent> {
 public:
     explicit HighestLevelUserDataSystem(Contexts& contexts)
-        : UserDataSystem(contexts, {.Key = ".HighestLevel", .PerGame = true, .LegacyKey = "HighestLevelOnMode0"}) {}
+        : UserDataSystem(contexts,
+                         {.Key = ".HighestLevel", .PerGame = true, .LegacyKey = "HighestLevelOnMode0", .Minimum = 0}) {}
 
     void TearDown() override;
 };
@@ -24,7 +25,8 @@ public:
 class CompletedLevelsUserDataSystem final : public UserDataSystem<GameEntity, CompletedLevelsComponent> {
 public:
     explicit CompletedLevelsUserDataSystem(Contexts& contexts)
-        : UserDataSystem(contexts, {.Key = ".CompletedLevels", .PerGame = true, .LegacyKey = "HighestLevel"}) {}
+        : UserDataSystem(contexts,
+                         {.Key = ".CompletedLevels", .PerGame = true, .LegacyKey = "HighestLevel", .Minimum = 0}) {}
 
     void TearDown() override;
 };

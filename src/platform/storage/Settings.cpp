@@ -20,6 +20,8 @@ constexpr const char* DatabaseSuffixes[] = {"", "-wal", "-shm", "-journal"};
 struct SettingsState {
     SettingValues values;
     SettingKeys unsaved;
+    /// Each key read since the load, whether it was there or not. A key is added once, so reading allocates no more.
+    SettingKeys asked;
     /// Empty while the store lives in memory.
     fs::path path;
     std::optional<SettingsFile> file;
@@ -28,8 +30,15 @@ struct SettingsState {
     int64_t commits = 0;
 };
 
+void NoteAsked(std::string_view key) {
+    SettingKeys& asked = Global<SettingsState>().asked;
+    if (!asked.contains(key))
+        asked.emplace(key);
+}
+
 template <class T>
 const T* FindSetting(std::string_view key) {
+    NoteAsked(key);
     const SettingValues& values = Global<SettingsState>().values;
     const auto entry = values.find(key);
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
@@ -149,7 +158,13 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
 }
 
 bool Settings::HasKey(std::string_view key) {
+    NoteAsked(key);
     return Global<SettingsState>().values.contains(key);
+}
+
+std::vector<std::string> Settings::KeysAsked() {
+    const SettingKeys& asked = Global<SettingsState>().asked;
+    return {asked.begin(), asked.end()};
 }
 
 void Settings::SetInt(std::string_view key, int32_t value) {

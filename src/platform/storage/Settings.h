@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The key-value settings store. Reading a key as another type than it holds gives the default.
 class Settings {
@@ -13,6 +14,8 @@ public:
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static bool HasKey(std::string_view key);
+    /// Every key read or asked about since the load, present or not: the keys whose values the game depends on.
+    static std::vector<std::string> KeysAsked();
 
     static void SetInt(std::string_view key, int32_t value);
     static void SetFloat(std::string_view key, float value);

@@ -17,7 +17,7 @@ struct InitializeFlyingCurrencySystem final : System {
 
 struct CurrencyUserDataSystem final : UserDataSystem<GameEntity, CurrencyComponent> {
     explicit CurrencyUserDataSystem(Contexts& contexts)
-        : UserDataSystem(contexts, {.Key = "Game.Currency", .LegacyKey = "currency"}) {}
+        : UserDataSystem(contexts, {.Key = "Game.Currency", .LegacyKey = "currency", .Minimum = 0}) {}
 };
 
 /// Adds a pass's pickups to the balance in one change, and starts the bursts of those that have a source.

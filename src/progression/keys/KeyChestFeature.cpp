@@ -11,7 +11,7 @@ namespace {
 struct KeysUserDataSystem final : UserDataSystem<GameEntity, KeysComponent> {
     static constexpr const char* Key = "Game.Keys";
 
-    explicit KeysUserDataSystem(Contexts& contexts) : UserDataSystem(contexts, {.Key = Key}) {}
+    explicit KeysUserDataSystem(Contexts& contexts) : UserDataSystem(contexts, {.Key = Key, .Minimum = 0}) {}
 
     void Initialize() override { _game.ReplaceKeys(std::clamp(UserData::Load<int32_t>(Key), 0, MaxKeys)); }
 };

@@ -35,6 +35,34 @@ TEST_F(UserDataSystemTest, ALegacyKeyIsMovedOverTheGamesOwn) {
     EXPECT_EQ(Settings::GetInt("Test.Coins"), 7);
 }
 
+TEST_F(UserDataSystemTest, AnOldValueThatCannotBeReadLeavesTheKeysOwn) {
+    Settings::SetString("Old", "7");
+    Settings::SetInt("Test.Coins", 3);
+    Settings::SetFloat("OldFlag", 1);
+    UserDataSystem<GameEntity, CurrencyComponent> coins(contexts,
+                                                        {.Key = ".Coins", .PerGame = true, .LegacyKey = "Old"});
+    UserDataSystem<GameEntity, TutorialCompleteComponent> flag(
+        contexts, {.Key = "Flag", .Default = true, .LegacyKey = "OldFlag"});
+    coins.Initialize();
+    flag.Initialize();
+    EXPECT_EQ(game.currency().Value, 3);
+    EXPECT_TRUE(game.isTutorialComplete());
+    EXPECT_FALSE(Settings::HasKey("Old"));
+    EXPECT_FALSE(Settings::HasKey("OldFlag"));
+}
+
+TEST_F(UserDataSystemTest, ASavedValueBelowTheMinimumLoadsAsItAndSaysSo) {
+    for (const auto& [saved, loaded] : {std::pair{-1, 0}, {INT32_MIN, 0}, {0, 0}, {5, 5}}) {
+        const std::string key = fmt::format("Coins{}", saved);
+        Settings::SetInt(key, saved);
+        UserDataSystem<GameEntity, CurrencyComponent> system(contexts, {.Key = key, .Minimum = 0});
+        system.Initialize();
+        EXPECT_EQ(game.currency().Value, loaded) << saved;
+        EXPECT_EQ(logLines.size(), saved < 0 ? 1 : 0) << saved;
+        logLines.clear();
+    }
+}
+
 TEST_F(UserDataSystemTest, AnOptionalValueAndItsKeyComeAndGoTogether) {
     Feature systems;
     systems.Add<UserDataSystem<GameEntity, LevelHintComponent>>(contexts,

@@ -2,38 +2,19 @@
 
 #include "platform/core/Error.h"
 #include "platform/storage/DataFolder.h"
+#include "support/DiskFaults.h"
 #include "support/ProcessTest.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
-
-/// While it lives, no file can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit none{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit _limit{};
-};
 
 class SettingsTest : public ProcessTest {
 protected:
@@ -105,6 +86,18 @@ TEST_F(SettingsTest, AKeyWrittenOverAfterACommitIsSavedAgainAndOnlyCommitsWithWr
     Start();
     EXPECT_EQ(Settings::GetInt("a"), 4);
     EXPECT_THAT(Query("SELECT typeof(value) FROM settings WHERE key = 'a'"), ElementsAre("integer"));
+}
+
+TEST_F(SettingsTest, EachKeyAskedForIsNotedOnceWhetherItIsThereOrNot) {
+    Start();
+    Save("held", 1);
+    Settings::GetInt("held");
+    Settings::GetFloat("held");
+    Settings::GetString("absent");
+    Settings::HasKey("asked");
+    EXPECT_THAT(Settings::KeysAsked(), ElementsAre("absent", "asked", "held"));
+    Start();
+    EXPECT_THAT(Settings::KeysAsked(), ElementsAre());
 }
 
 TEST_F(SettingsTest, DeletionsAreSaved) {

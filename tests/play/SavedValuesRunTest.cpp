@@ -1,0 +1,141 @@
+// Each key that the game asks of its save, given a value of another type or an extreme one: the game still starts,
+// plays a level, and opens the island. The keys are those that a session from a well-advanced save asks for, so a key
+// is covered as soon as the game reads it.
+//
+// Each value goes under all of its keys at once. PLYFOLD_SAVED_VALUES_ONE_KEY=1 gives each key its turn alone, as the
+// long form in scripts/soak does.
+#include "game/level/LevelService.h"
+#include "harness/BoardTest.h"
+#include "platform/storage/Settings.h"
+#include "platform/storage/SettingsFile.h"
+#include "support/Environment.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OddValue {
+    const char* name;
+    SettingValue value;
+};
+
+/// Values of one type, each of which goes under the keys in a start of its own.
+struct OddValues {
+    friend void PrintTo(const OddValues& odd, std::ostream* out) { *out << odd.type; }
+
+    const char* type;
+    std::vector<OddValue> values;
+    /// Whether a key that holds `saved` (nothing, for a key that is only asked for) is given them. The others keep
+    /// theirs, so that the progress they hold lets these values reach as far into the game as they can.
+    bool (*takes)(const SettingValue* saved);
+};
+
+bool IsText(const SettingValue* saved) {
+    return saved && std::holds_alternative<std::string>(*saved);
+}
+
+/// Each key is given the values of its own type, and those of another.
+const OddValues OddValuesByType[] = {
+    {"Integers",
+     {{"Largest", INT64_MAX}, {"Smallest", INT64_MIN}, {"MinusOne", int64_t{-1}}},
+     [](const SettingValue* saved) { return !IsText(saved); }},
+    // Beyond a float counts as absent, and SQLite keeps a NaN as NULL.
+    {"Reals",
+     {{"LargestFloat", double{FLT_MAX}}, {"Infinity", -HUGE_VAL}, {"NotANumber", NAN}},
+     [](const SettingValue*) { return true; }},
+    {"Texts",
+     {{"Empty", ""},
+      {"LongNumber", std::string(100000, '9')},
+      {"Negative", "-2147483649"},
+      {"LatestTime", "3155378975999999999"},
+      {"BrokenJson", R"({"Level":-3,"Type":"Challenge","Data":{"Fails":1e99,"Stars":[)"},
+      {"NotUtf8", "\xff\xfe\xc3(, ,Bread,\x80"}},
+     [](const SettingValue* saved) { return !saved || IsText(saved); }},
+};
+
+constexpr std::string_view LevelsKey = "Plyfold.CompletedLevels", CoinsKey = "Game.Currency";
+
+class SavedValuesRunTest : public BoardTest, public testing::WithParamInterface<OddValues> {
+protected:
+    /// The keys that a session asks for, from a save far enough on for the island and the challenges.
+    std::vector<std::string> KeysOfASession() {
+        SeedSave({{std::string(LevelsKey), 24}, {"Plyfold.HighestLevel", 24}, {std::string(CoinsKey), 4000}});
+        return StartAndPlay();
+    }
+
+    /// Starts the game, wins a level, visits the island, and quits. Gives the keys asked for on the way.
+    std::vector<std::string> StartAndPlay(const std::function<void()>& atStart = {}) {
+        Boot();
+        if (atStart)
+            atStart();
+        EXPECT_GE(LevelService::CompletedLevels(), 0);
+        EXPECT_GE(LevelService::HighestLevel(), 0);
+        Tap("PlayButton");
+        WaitForBoard();
+        WinLevel();
+        game().CreateEntity().isIdleOpenWorld(true);
+        WaitUntil([] { return game().isIdleWorld(); }, "the island");
+        game().CreateEntity().isIdleCloseWorld(true);
+        WaitUntil([] { return !game().isIdleWorld(); }, "the way back from the island");
+        EXPECT_GE(game().currency().Value, 0);
+        EXPECT_GE(game().keys().Value, 0);
+        std::vector<std::string> asked = Settings::KeysAsked();
+        Quit();
+        return asked;
+    }
+
+    /// Puts the value under each of the keys, into the save that the first session left.
+    void Give(const std::vector<std::string>& chosen, const SettingValue& value) {
+        const fs::path save = options.data / "settings.db", kept = folder() / "first-session.db";
+        if (!fs::exists(kept))
+            fs::copy_file(save, kept);
+        fs::copy_file(kept, save, fs::copy_options::overwrite_existing);
+        SettingValues values;
+        for (const std::string& key : chosen)
+            values.emplace(key, value);
+        SettingsFile file(save);
+        file.Write(values, SettingKeys(chosen.begin(), chosen.end()));
+        file.Checkpoint();
+    }
+};
+
+TEST_P(SavedValuesRunTest, TheGameStartsAndPlays) {
+    const std::vector<std::string> asked = KeysOfASession();
+    ASSERT_GT(asked.size(), 100);
+    const SettingValues saved = SettingsFile::Read(options.data / "settings.db");
+    std::vector<std::string> taking;
+    for (const std::string& key : asked)
+        if (const auto entry = saved.find(key); GetParam().takes(entry == saved.end() ? nullptr : &entry->second))
+            taking.push_back(key);
+    std::vector<std::vector<std::string>> turns{taking};
+    if (FromEnvironment("PLYFOLD_SAVED_VALUES_ONE_KEY", 0) != 0) {
+        turns.clear();
+        for (const std::string& key : taking)
+            turns.push_back({key});
+    }
+    for (const OddValue& odd : GetParam().values) {
+        for (size_t turn = 0; turn < turns.size() && !HasFailure(); ++turn) {
+            const auto& chosen = turns[turn];
+            SCOPED_TRACE(
+                fmt::format("{} under {}", odd.name, chosen.size() == 1 ? chosen.front() : "every key that takes it"));
+            Give(chosen, odd.value);
+            const auto untouched = [&](std::string_view key) { return std::ranges::find(chosen, key) == chosen.end(); };
+            // What no odd value was put under, no odd value elsewhere may take away.
+            const auto keepsProgress = [&] {
+                EXPECT_EQ(LevelService::CompletedLevels(), std::get<int64_t>(saved.find(LevelsKey)->second));
+                EXPECT_EQ(game().currency().Value, std::get<int64_t>(saved.find(CoinsKey)->second));
+            };
+            StartAndPlay(untouched(LevelsKey) && untouched(CoinsKey) ? keepsProgress : std::function<void()>());
+            if (chosen.size() == 1 && (turn + 1) % 50 == 0)
+                fmt::print(stderr, "{}: {} of {} keys\n", odd.name, turn + 1, turns.size());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SavedValuesRunTest, testing::ValuesIn(OddValuesByType),
+                         [](const auto& info) { return std::string(info.param.type); });
+
+} // namespace
