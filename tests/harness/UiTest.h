@@ -26,6 +26,11 @@ protected:
         return *Named(name).Get<T>();
     }
 
+    /// Each pair, one of `these` and one of `those`, whose rectangles on the screen overlap. A name may go on into a
+    /// path below its object: "AppRatingPopup/Window/Panel".
+    static std::vector<std::string> Overlaps(std::initializer_list<std::string_view> these,
+                                             std::initializer_list<std::string_view> those);
+
     /// Its middle, as the driver's commands take a point.
     static std::string PointOf(std::string_view name);
 

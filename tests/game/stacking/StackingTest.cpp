@@ -233,6 +233,21 @@ TEST_F(StackingTest, AMissEndsTheLevelAsCompleteWithFewerStars) {
     EXPECT_EQ(StarsShown(), 2);
 }
 
+TEST_F(StackingTest, TheResultsRowsStandApart) {
+    LaunchIntoStacking(0);
+    Drop();
+    Drop();
+    Drop();
+    EatTower();
+    WaitUntil([&] { return CanTap("ContinueButton"); });
+    const auto inPopup = [](std::string_view name) { return fmt::format("{}/Window/{}", ResultPopup, name); };
+    const std::string stars[] = {inPopup("Star1"), inPopup("Star2"), inPopup("Star3")};
+    const std::string score = inPopup("scoreLabel"), coins = inPopup("CurrencyReward");
+    EXPECT_THAT(Overlaps({stars[0], stars[1], stars[2]}, {score}), testing::IsEmpty());
+    EXPECT_THAT(Overlaps({score}, {coins}), testing::IsEmpty());
+    EXPECT_THAT(Overlaps({coins}, {inPopup("LevelProgressView")}), testing::IsEmpty());
+}
+
 TEST_F(StackingTest, AnOffcutBrushingPastDoesNotTurnAHitIntoAMiss) {
     LaunchIntoStacking(1);
     Drop(0.5f);

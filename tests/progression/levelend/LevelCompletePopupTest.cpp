@@ -146,6 +146,20 @@ TEST_F(LevelCompletePopupTest, TheRatingPopupTakesTheInterstitialsPlaceUntilTheP
     EXPECT_EQ(Send("screen")["ad"], true);
 }
 
+TEST_F(LevelCompletePopupTest, TheRatingPopupLeavesTheNextLevelsBottomBarClear) {
+    Set("Plyfold LevelConfig:RatePopupLevelStart", 5);
+    for (const char* language : {"English", "German", "French", "Spanish"}) {
+        options.language = language;
+        Win(6);
+        Tap("ContinueButton");
+        WaitForModal("AppRatingPopup");
+        Wait(2);
+        EXPECT_THAT(Overlaps({"AppRatingPopup/Window/Panel"}, {"UndoButton", "SkipButton"}), testing::IsEmpty())
+            << language;
+        Quit();
+    }
+}
+
 TEST_F(LevelCompletePopupTest, TheOneButtonPopupOffersTheBonusALevelSoonerAndHoldsItsContinueBack) {
     constexpr const char* Popup = "Plyfold LevelComplete1CtaPopup";
     Set("Plyfold LevelConfig:DoubleCtaOnLevelEnd", false);
