@@ -19,14 +19,30 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+/// Where the string or character literal that opens at `i` ends, at its closing quote; `i` itself when none opens
+/// there. A quote that follows a letter or a digit only separates digits.
+size_t LiteralEnd(const std::string& text, size_t i) {
+    const char c = text[i];
+    const bool afterWord = i > 0 && (std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_');
+    if (c == '"' && i > 0 && text[i - 1] == 'R') {
+        const size_t open = text.find('(', i);
+        const std::string close = ")" + text.substr(i + 1, open - i - 1) + "\"";
+        return std::min(text.find(close, open), text.size() - close.size()) + close.size() - 1;
+    }
+    if ((c != '"' && c != '\'') || (c == '\'' && afterWord))
+        return i;
+    size_t end = i + 1;
+    for (; end < text.size() && text[end] != c; ++end)
+        end += text[end] == '\\';
+    return std::min(end, text.size() - 1);
+}
+
 /// The source with its comments blanked out, lines kept, so that an example in a comment is not taken for a call.
 std::string WithoutComments(const std::string& source) {
     std::string text = source;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"' || text[i] == '\'') {
-            const char quote = text[i];
-            for (++i; i < text.size() && text[i] != quote; ++i)
-                i += text[i] == '\\';
+        if (const size_t end = LiteralEnd(text, i); end != i) {
+            i = end;
         } else if (text.compare(i, 2, "//") == 0) {
             for (; i < text.size() && text[i] != '\n'; ++i)
                 text[i] = ' ';
@@ -46,11 +62,9 @@ Names Arguments(const std::string& text, size_t open) {
     int depth = 0;
     for (size_t i = open + 1; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '"') {
-            const size_t start = i;
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                i += text[i] == '\\';
-            arguments.back() += text.substr(start, i - start + 1);
+        if (const size_t end = LiteralEnd(text, i); end != i) {
+            arguments.back() += text.substr(i, end - i + 1);
+            i = end;
             continue;
         }
         if (c == ')' && depth == 0)
@@ -199,9 +213,8 @@ protected:
         std::vector<Call> calls;
         const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
         for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '"') {
-                for (++i; i < text.size() && text[i] != '"'; ++i)
-                    i += text[i] == '\\';
+            if (const size_t end = LiteralEnd(text, i); end != i) {
+                i = end;
                 continue;
             }
             if (!isWord(text[i]) || (i > 0 && (isWord(text[i - 1]) || text[i - 1] == ':')))
