@@ -1,7 +1,6 @@
 // The small words in which templates place things.
 #pragma once
 
-#include "platform/math/Rect.h"
 #include "platform/resources/Fields.h"
 
 /// Space inside the four edges of a rectangle. Written "all", "horizontal vertical" or "left top right bottom".
@@ -11,7 +10,6 @@ struct Padding {
     Vector2 low() const { return {left, bottom}; }
     Vector2 high() const { return {right, top}; }
     Vector2 total() const { return low() + high(); }
-    Rect Inset(const Rect& rect) const { return Rect::MinMax(rect.min() + low(), rect.max() - high()); }
 };
 
 /// A place in a rectangle, as fractions from its bottom left. Written "center", "top", "left", "bottom-right" and so

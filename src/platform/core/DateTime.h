@@ -20,7 +20,6 @@ struct TimeSpan {
     double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86400; }
 
     /// The parts of the span as a clock shows them, each with the span's sign.
     int32_t Days() const { return static_cast<int32_t>(Ticks / TicksPerSecond / 86400); }

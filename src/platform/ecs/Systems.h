@@ -25,6 +25,8 @@ public:
     void Remove(const std::shared_ptr<System>& system);
 
     int count() const;
+    /// The children in the order they run. While a pass runs, one removed during it is null until the pass ends.
+    const std::vector<std::shared_ptr<System>>& children() const { return _children; }
 
     void Initialize() override;
     void Execute() override;

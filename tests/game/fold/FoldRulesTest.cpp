@@ -38,7 +38,7 @@ TEST_F(ShippedLevelsTest, AreDistinctAndTheHandWinsTheTutorial) {
     std::set<uint32_t> shapes;
     for (const std::string& name : Resources::List("levels", ".png"))
         EXPECT_TRUE(shapes.insert(read(name).Shape()).second) << name;
-    EXPECT_EQ(shapes.size(), 240u);
+    EXPECT_GE(shapes.size(), 240u) << "the shipped pictures were not all found";
 
     for (int level = 1; level <= Campaign::TutorialLevels; ++level)
         EXPECT_TRUE(HintWins(read(fmt::format("Normal/{:03}", level)), Campaign::StartingIngredients)) << level;

@@ -78,6 +78,11 @@ TEST_F(LevelFlowTest, OlderSavesAreTakenOver) {
 }
 
 TEST_F(LevelFlowTest, PastTheLastPictureLevelsRepeatAndEachCycleIsReported) {
+    // The first 200 pictures, so that the rule is shown on the same numbers however many ship.
+    std::vector<std::string> pictures;
+    for (int picture = 1; picture <= 200; ++picture)
+        pictures.push_back(fmt::format("\"Levels/Normal/{:03}\"", picture));
+    options.overrides.push_back(fmt::format("Plyfold Config:LevelTextures=[{}]", fmt::join(pictures, ",")));
     Play();
     const auto events = LevelEvents::Record();
     for (const int32_t level : {198, 199, 200, 349}) {

@@ -1,6 +1,7 @@
 #include "game/level/LevelService.h"
 #include "game/skin/IngredientService.h"
 #include "harness/SkinKitTest.h"
+#include "model/config/AssetPlyfoldSkinsConfig.h"
 #include "platform/render/MeshRenderer.h"
 #include "progression/skincells/CustomSkinSelectionView.h"
 #include "progression/skinscreen/SkinScreenView.h"
@@ -18,12 +19,17 @@ protected:
     }
 
     static auto Cells() { return Named("SkinScreen").GetAllInChildren<CustomSkinSelectionView>(Search::All); }
+    /// How many ingredients the catalogue holds, bread included, so that a new one needs no change here.
+    static size_t Ingredients() {
+        return AssetPlyfoldSkinsConfig::Load("Plyfold SkinsConfig")->IngredientSkins().size();
+    }
+    static std::string Found(int count) { return fmt::format("{} of {}", count, Ingredients()); }
     static bool Calls() { return Named("IngredientsButton").GetInChildren<UiAnimation>()->Active(); }
 };
 
 TEST_F(SkinScreenTest, AVideoPaysForAnIngredientWhichShowsWithoutReopening) {
     OpenFromLevel(100);
-    EXPECT_TRUE(ShowsText("4 of 42"));
+    EXPECT_TRUE(ShowsText(Found(4)));
     EXPECT_FALSE(ShowsText("Fried egg"));
     EXPECT_FALSE(CanTap("UnlockRandomMoneyButton"));
     const auto models = On<SkinScreenPageView>("SkinPage").gameObject().GetAllInChildren<MeshRenderer>();
@@ -40,14 +46,14 @@ TEST_F(SkinScreenTest, AVideoPaysForAnIngredientWhichShowsWithoutReopening) {
     Wait(2 * SettleSeconds);
 
     EXPECT_THAT(Modals(), testing::ElementsAre("SkinScreen"));
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"5 of 42 found", "Fried egg", "165"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf<std::vector<std::string>>({Found(5) + " found", "Fried egg", "165"}));
     EXPECT_EQ(models[4]->material(), models[0]->material());
     EXPECT_FALSE(CanTap("UnlockRandomMoneyButton"));
 
     Back();
     Tap("IngredientsButton");
     Wait(SettleSeconds);
-    EXPECT_EQ(Cells().size(), 42u);
+    EXPECT_EQ(Cells().size(), Ingredients());
 }
 
 TEST_F(SkinScreenTest, AFullCollectionSellsNothingAndFitsInEveryLanguage) {
@@ -55,7 +61,7 @@ TEST_F(SkinScreenTest, AFullCollectionSellsNothingAndFitsInEveryLanguage) {
     while (Plyfold::IngredientService::GetNextIngredientId() >= 0)
         Plyfold::IngredientService::UnlockIngredient();
     RunFrames(2);
-    EXPECT_TRUE(ShowsText("42 of 42"));
+    EXPECT_TRUE(ShowsText(Found(static_cast<int>(Ingredients()))));
     EXPECT_FALSE(CanTap("UnlockRandomMoneyButton"));
     for (const char* language : {"English", "German", "French", "Spanish"}) {
         app().ReplaceLanguage(language);

@@ -25,7 +25,8 @@ void WriteLevels(const std::vector<Level>& levels, const std::filesystem::path& 
 
 int main(int argc, char** argv) {
     const std::optional<uint64_t> seed = argc > 2 ? ParseNumber<uint64_t>(argv[2]) : ShippedSeed;
-    if (argc < 2 || argc > 3 || !seed) {
+    // An option, such as --help, is no folder to write into.
+    if (argc < 2 || argc > 3 || !seed || argv[1][0] == '-') {
         fmt::print(stderr, "Usage: plyfold-levels FOLDER [SEED]\n");
         return EXIT_FAILURE;
     }
