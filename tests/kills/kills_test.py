@@ -30,6 +30,7 @@ KILLS = int(os.environ.get("PLYFOLD_KILLS", "24"))
 SEED = int(os.environ.get("PLYFOLD_KILLS_SEED", "1"))
 KEEPS_GOING = os.environ.get("PLYFOLD_KILLS_KEEP_GOING") == "1"
 TRACES = os.environ.get("PLYFOLD_KILLS_TRACE") == "1"
+FIRST_CLOCK = 1704067200
 # Kills between two lines of progress, for a long run that is stopped early.
 KILLS_BETWEEN_REPORTS = 50
 # The driver answers each command; under the sanitizers on a busy machine a start takes seconds.
@@ -39,8 +40,8 @@ ANSWER_SECONDS = 120
 LEVELS = re.compile(r"Plyfold\.(CompletedLevels|HighestLevel)|Game\.Idle\.(Building|Decoration|Upgrade)\..*\.Level|"
                     r"Game\.Idle\.Island\..*\.Unlocked")
 BALANCES = re.compile(r"Game\.(Currency|Keys)")
-# Saved lists, written "a, b, c", that never lose a member.
-COLLECTIONS = ("Plyfold.Skin.Unlocked",)
+# The skin screen's button that pays for the next ingredient.
+BUY_BUTTON = "/UnlockRandomMoneyButton"
 # The controls that lead forward or out of a popup, in the order a player looks for them.
 WAYS_OUT = ("play", "close", "continue", "claim", "collect", "nothanks", "back")
 
@@ -63,6 +64,10 @@ def read_store(folder):
             database.close()
 
 
+def ingredients(values):
+    return set(filter(None, str(values.get("Plyfold.Skin.Unlocked", "")).split(", ")))
+
+
 def losses(saved, now, balances=False):
     """What `saved` held that `now` has lost; with `balances`, coins and keys too."""
     found = []
@@ -70,8 +75,8 @@ def losses(saved, now, balances=False):
         if (LEVELS.fullmatch(key) or balances and BALANCES.fullmatch(key)) and isinstance(value, int):
             if not isinstance(now.get(key), int) or now[key] < value:
                 found.append(f"{key} was {value}, now {now.get(key)}")
-        elif key in COLLECTIONS:
-            missing = set(value.split(", ")) - set(str(now.get(key, "")).split(", "))
+        elif key == "Plyfold.Skin.Unlocked":
+            missing = ingredients(saved) - ingredients(now)
             if missing:
                 found.append(f"{key} has lost {', '.join(sorted(missing))}")
     return found
@@ -135,6 +140,9 @@ class Player:
 
     def __init__(self, rng):
         self.rng = rng
+        # Ingredients paid for in this run, whose price the store has taken.
+        self.bought = 0
+        self.buys = False
 
     def on_level(self, game):
         """Whether a level can be played: a fresh board, or a tower that is still being stacked."""
@@ -192,7 +200,11 @@ class Player:
             line = self.tap(self.rng.choice(screen["controls"]))
         else:
             line = f"wait {self.rng.uniform(0.05, 2):.2f}"
-        return game.send(line) is not None
+        self.buys = self.buys and line.startswith("tap")
+        if game.send(line) is None:
+            return False
+        self.bought += self.buys
+        return True
 
     def drag(self, stack):
         x, y = stack["at"]
@@ -200,8 +212,8 @@ class Player:
         length = self.rng.uniform(60, 160)
         return f"drag {x:.1f} {y:.1f} {x + dx * length:.1f} {y + dy * length:.1f}"
 
-    @staticmethod
-    def tap(control):
+    def tap(self, control):
+        self.buys = control["path"].endswith(BUY_BUTTON)
         return f"tap {control['at'][0]:.1f} {control['at'][1]:.1f}"
 
 
@@ -223,7 +235,9 @@ class KillsTest(unittest.TestCase):
         rng = random.Random(f"{SEED} {stage}")
         player = Player(rng)
         saved = read_store(data)
-        clock = 1704067200
+        # The ingredients that the next start must hold: those saved, and those paid for.
+        owed = len(ingredients(saved))
+        clock = FIRST_CLOCK
         findings = []
 
         def finding(kill, problem, game):
@@ -242,13 +256,16 @@ class KillsTest(unittest.TestCase):
                 while game.send("wait 0.05") is not None:
                     pass
             else:
-                if problem := self.check_start(game, player, saved):
+                if problem := self.check_start(game, player, saved, owed):
                     finding(kill, problem, game)
+                player.bought = 0
                 game.kill_after(rng.uniform(0, self.LONGEST_LIFE_SECONDS))
                 while player.move(game):
                     pass
             if (code := game.end()) != -signal.SIGKILL:
                 finding(kill, f"the game ended by itself, with {code}, before it was killed", game)
+            if not at_startup:
+                owed = len(ingredients(saved)) + player.bought
             now = read_store(data)
             # Nobody spent anything in a start that was killed before any input.
             if lost := losses(saved, now, balances=at_startup):
@@ -262,7 +279,7 @@ class KillsTest(unittest.TestCase):
         return saved
 
     @staticmethod
-    def check_start(game, player, saved):
+    def check_start(game, player, saved, owed):
         """What is wrong with a start after a kill: nothing when it holds what was saved, and plays."""
         for _ in range(30):
             screen = game.send("screen")
@@ -275,8 +292,11 @@ class KillsTest(unittest.TestCase):
             return f"no menu or level after the start; the screen shows {screen['modals']}"
         # The game must hold what the files held, in them and in what it shows.
         game.send("wait 0.1")
-        if lost := losses(saved, read_store(game.folder), balances=True):
+        store = read_store(game.folder)
+        if lost := losses(saved, store, balances=True):
             return "the start lost " + "; ".join(lost)
+        if len(ingredients(store)) < owed:
+            return f"the start holds {len(ingredients(store))} ingredients, of {owed} saved or paid for"
         shown = {"Plyfold.CompletedLevels": game.send("option Level")["value"] - 1,
                  "Game.Currency": game.send("option Currency")["value"]}
         if lost := losses({key: saved[key] for key in shown if key in saved}, shown, balances=True):
@@ -297,6 +317,26 @@ class KillsTest(unittest.TestCase):
         save = {"Plyfold.CompletedLevels": 18, "Plyfold.HighestLevel": 18, "Game.Currency": 4000, "Game.Keys": 2,
                 "Plyfold.Skin.Unlocked": "Bread, Tomato, Cheese, Lettuce, Onion"}
         self.run_kills("island", KILLS - KILLS // 2, save)
+
+    def test_an_ingredient_paid_for_is_kept_when_the_wheel_is_killed(self):
+        data = self.root / "wheel"
+        seed_store(data, {"Plyfold.CompletedLevels": 18, "Game.Currency": 4000})
+        game = Game(data, 1, FIRST_CLOCK)
+        for line in ("wait 1", "click PlayButton", "wait 1", "click IngredientsButton", "wait 1",
+                     "click UnlockRandomMoneyButton", "wait 1"):
+            self.assertTrue(game.send(line)["ok"], line)
+        game.process.kill()
+        game.end()
+        paid = read_store(data)
+        self.assertLess(paid["Game.Currency"], 4000, "the price was not saved before the kill")
+
+        # The ingredient comes with the next start, and only with that one.
+        for start in (2, 3):
+            game = Game(data, start, FIRST_CLOCK + 60 * start)
+            self.assertTrue(game.send("wait 1")["ok"])
+            self.assertEqual(len(ingredients(read_store(data))), len(ingredients(paid)) + 1, f"start {start}")
+            game.send("quit")
+            self.assertEqual(game.end(), 0, game.log_tail())
 
 
 if __name__ == "__main__":
