@@ -26,6 +26,7 @@ import unittest
 from pathlib import Path
 
 DRIVER = sys.argv[1]
+# Of the two players together.
 KILLS = int(os.environ.get("PLYFOLD_KILLS", "24"))
 SEED = int(os.environ.get("PLYFOLD_KILLS_SEED", "1"))
 KEEPS_GOING = os.environ.get("PLYFOLD_KILLS_KEEP_GOING") == "1"
