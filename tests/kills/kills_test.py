@@ -2,12 +2,12 @@
 
 The game runs in the driver, as a process of its own, on one data folder. At a seeded moment, in the middle of whatever
 it is doing (starting, folding, saving), it gets SIGKILL. What the store held at that moment is read from the files it
-left, by a reader of our own. The next start must reach the menu or a level without a caught error, and hold every level,
-coin, key, unlock and building that had been saved; then it must let the player reach a playable level.
+left, by a reader of our own. The next start must reach the menu or a level without a caught error, and hold every
+level, coin, key, unlock and building that had been saved; then it must let the player reach a playable level.
 
-Arguments: the driver program, then those of unittest. PLYFOLD_KILLS sets the number of kills (a short run by default) and PLYFOLD_KILLS_SEED
-the seed. PLYFOLD_KILLS_KEEP_GOING=1 makes a long run go on past a finding and fail at the end, and PLYFOLD_KILLS_TRACE=1 prints
-each command as it goes. scripts/soak runs the long form.
+Arguments: the driver program, then those of unittest. PLYFOLD_KILLS sets the number of kills (a short run by default)
+and PLYFOLD_KILLS_SEED the seed. PLYFOLD_KILLS_KEEP_GOING=1 makes a long run go on past a finding and fail at the end,
+and PLYFOLD_KILLS_TRACE=1 prints each command as it goes. scripts/soak runs the long form.
 """
 
 import json
@@ -21,7 +21,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 import unittest
 from pathlib import Path
 

@@ -149,7 +149,8 @@ class WindowTest(unittest.TestCase):
         answers = subprocess.run([DRIVER, "--data", data, "--size", f"{size[0]}x{size[1]}"],
                                  input=f"wait 2\nshot {shot}\nscreen\n", capture_output=True, text=True,
                                  timeout=PATIENCE_SECONDS, check=True).stdout.splitlines()
-        controls = {control["path"].rsplit("/", 1)[-1]: control["at"] for control in json.loads(answers[-1])["controls"]}
+        screen = json.loads(answers[-1])
+        controls = {control["path"].rsplit("/", 1)[-1]: control["at"] for control in screen["controls"]}
         return read_png(shot), controls
 
     def test_the_window_shows_the_menu_answers_the_player_and_closes(self):
