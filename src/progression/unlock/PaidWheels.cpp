@@ -6,6 +6,8 @@
 #include "progression/skin/SkinKeys.h"
 #include "progression/skin/SkinListUserDataSystems.h"
 
+#include <algorithm>
+
 namespace Plyfold {
 
 namespace {
@@ -30,11 +32,13 @@ void PaidWheels::Give(GameContext& game) {
 }
 
 void PaidWheels::SettleUp(GameContext& game) {
-    for (int32_t owed = Owed(); owed > 0; --owed) {
-        if (IngredientService::GetNextIngredientId() >= 0)
-            IngredientService::UnlockIngredient();
-        Give(game);
-    }
+    if (Owed() == 0)
+        return;
+    // However much a save says is owed, no more can be given than is left.
+    for (int32_t owed = Owed(); owed > 0 && IngredientService::GetNextIngredientId() >= 0; --owed)
+        IngredientService::UnlockIngredient();
+    SkinUnlockedUserDataSystem::SaveNow(game);
+    UserData::Save(OwedKey(), 0);
 }
 
 } // namespace Plyfold
