@@ -2,10 +2,12 @@
 
 #include "app/util/JsonHelper.h"
 #include "game/skin/IngredientService.h"
+#include "progression/unlock/PaidWheels.h"
 
 void SkinUnlockedUserDataSystem::Initialize() {
     ImportIngredientNumbers();
     SkinListUserDataSystem::Initialize();
+    Plyfold::PaidWheels::SettleUp(_game);
 }
 
 void SkinUnlockedUserDataSystem::SaveNow(GameContext& game) {

@@ -45,7 +45,7 @@ struct SkinUnlockableUserDataSystem final : SkinListUserDataSystem<SkinUnlockabl
         : SkinListUserDataSystem(contexts, GameMatcher::SkinUnlockable, SkinKeys::Unlockable) {}
 };
 
-/// Also imports the ingredient numbers that the oldest versions saved.
+/// Also imports the ingredient numbers that the oldest versions saved, and gives those of wheels cut short.
 class SkinUnlockedUserDataSystem final : public SkinListUserDataSystem<SkinUnlockedComponent> {
 public:
     explicit SkinUnlockedUserDataSystem(Contexts& contexts)

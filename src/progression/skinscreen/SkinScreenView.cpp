@@ -11,6 +11,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/scene/ScriptFields.h"
 #include "platform/tween/Tweens.h"
+#include "progression/unlock/PaidWheels.h"
 #include "ui/text/Localization.h"
 #include "ui/widgets/AdServiceUiButtonExtension.h"
 
@@ -163,6 +164,7 @@ void SkinScreenView::RefreshUnlockButton() {
 void SkinScreenView::BuyNextIngredient() {
     GameContext& game = contexts().game;
     game.ReplaceCurrency(game.currency().Value - Plyfold::IngredientService::GetUnlockPrice());
+    Plyfold::PaidWheels::Owe();
     RefreshUnlockButton();
     ViewGameContextExtension::CreateGamePopup(game, "UnlockWheelPopup");
 }

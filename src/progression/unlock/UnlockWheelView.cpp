@@ -6,7 +6,7 @@
 #include "platform/tween/Tweens.h"
 #include "progression/bonus/AdButtonService.h"
 #include "progression/levelend/Celebration.h"
-#include "progression/skin/SkinListUserDataSystems.h"
+#include "progression/unlock/PaidWheels.h"
 #include "progression/unlock/UiRenderView.h"
 #include "ui/audio/AudioRequests.h"
 #include "ui/presenters/ModalUiPopup.h"
@@ -114,23 +114,26 @@ private:
     }
 
     void UnlockIngredient() {
-        if (!std::exchange(_isTaken, true) && IngredientService::GetNextIngredientId() >= 0)
-            IngredientService::UnlockIngredient();
+        if (!std::exchange(_isTaken, true)) {
+            if (IngredientService::GetNextIngredientId() >= 0)
+                IngredientService::UnlockIngredient();
+            PaidWheels::Give(contexts().game);
+        }
         Close();
     }
 
     void UnlockAnotherIngredient() {
         UnlockIngredient();
+        PaidWheels::Owe();
         ViewGameContextExtension::CreateGamePopup(contexts().game, "UnlockWheelPopup", /*isPooled=*/false);
     }
 
-    /// For a wheel that ends before the player has taken its ingredient. No pass may follow, so it saves by itself.
+    /// For a wheel that ends before the player has taken its ingredient.
     void SettleUp() {
         if (_isTaken)
             return;
         contexts().game.isWheelIsOpen(false);
         UnlockIngredient();
-        SkinUnlockedUserDataSystem::SaveNow(contexts().game);
     }
 
     Handle<RectTransform> _wheelTransform;

@@ -5,7 +5,10 @@
 #include "harness/RewardTest.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "platform/storage/Settings.h"
 #include "progression/unlock/AllIngredientRenderView.h"
+
+#include <limits>
 
 namespace {
 
@@ -84,6 +87,22 @@ TEST_F(UnlockWheelTest, APaidWheelUnlocksHoweverItEnds) {
     Quit();
     Boot();
     EXPECT_EQ(Earned(), 3);
+}
+
+TEST_F(UnlockWheelTest, AStartGivesWhatWheelsOweButNoMoreThanIsLeft) {
+    constexpr const char* Owed = "Plyfold.Skin.PaidWheels";
+    LeaveLocked(3);
+    Wait(0.1);
+    Quit();
+    SeedSave({{Owed, 2}});
+    Boot();
+    EXPECT_EQ(IngredientService::GetNextIngredientId(), IngredientService::GetMaxIngredientId());
+
+    Quit();
+    SeedSave({{Owed, std::numeric_limits<int32_t>::max()}});
+    Boot();
+    EXPECT_EQ(IngredientService::GetNextIngredientId(), -1);
+    EXPECT_EQ(Settings::GetInt(Owed, -1), 0);
 }
 
 TEST_F(UnlockWheelTest, TheGridHasNineToARowAndTexturesOnlyWhatIsUnlocked) {
