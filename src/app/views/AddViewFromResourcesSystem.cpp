@@ -1,12 +1,26 @@
 #include "app/views/AddViewFromResourcesSystem.h"
 
 #include "app/core/Assets.h"
-#include "app/views/IView.h"
+#include "app/views/EngineView.h"
+#include "platform/core/ErrorBoundary.h"
 
 namespace {
 
 Handle<IView> InstantiateView(const std::string& asset, Handle<Transform> parent) {
     return Assets::Instantiate<IView>(true, asset, parent.get());
+}
+
+/// A view whose `Link` has thrown is half set up, and so may be the views that it was linking below it, while they
+/// already listen and count down. Each ends its link as a closed view does, before it hears or runs anything more;
+/// the object goes, and so does the entity, which would otherwise stand without a view in its modal stack.
+void TakeApart(IView& view, GameEntity entity) {
+    SceneObject& object = view.gameObject();
+    for (const Handle<EngineView>& linked : object.GetAllInChildren<EngineView>(Search::All))
+        linked->Unlink();
+    object.SetActive(false);
+    object.Destroy();
+    if (entity.isEnabled())
+        entity.isDestroyed(true);
 }
 
 } // namespace
@@ -23,8 +37,11 @@ void AddViewFromResourcesSystem::AddView(GameEntity entity) {
     const Handle<Transform> parent = entity.hasParent() ? &entity.parent().Value->gameObject().transform() : nullptr;
     const Handle<IView> view = entity.isPooled() ? TakeFromPool(asset, parent) : InstantiateView(asset, parent);
     view->name(asset);
-    view->Link(_contexts, entity);
-    entity.AddView(view);
+    // Linking runs the view's own code: what it throws stops at this view, and the next one is still made.
+    if (ErrorBoundary::Run([&] { view->Link(_contexts, entity); }))
+        entity.AddView(view);
+    else
+        TakeApart(*view, entity);
 }
 
 Handle<IView> AddViewFromResourcesSystem::TakeFromPool(const std::string& asset, Handle<Transform> parent) {

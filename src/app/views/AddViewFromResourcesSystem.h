@@ -2,7 +2,8 @@
 
 #include "model/System.h"
 
-/// Gives each entity that has an `Asset` its view: a new copy of that template, or one from its pool.
+/// Gives each entity that has an `Asset` its view: a new copy of that template, or one from its pool. An entity whose
+/// view fails to link is closed, and that view destroyed.
 class AddViewFromResourcesSystem final : public GameReactiveSystem {
 public:
     explicit AddViewFromResourcesSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::Asset) {}

@@ -66,6 +66,23 @@ class ProbeModal final : public ModalEngineView {
     }
 };
 
+/// Links the probe below it to its own entity, as a view links the parts that it shows, and then fails.
+class FaultyModal final : public ModalEngineView, public IAnyCurrencyListener {
+    void Link(Contexts& contexts, GameEntity entity) override {
+        ModalEngineView::Link(contexts, entity);
+        Listen<IAnyCurrencyListener>(this);
+        EngineView& probe = *gameObject().GetInChildren<ProbeView>();
+        probe.Link(contexts, entity);
+        Fail("Planted.");
+    }
+
+    void OnAnyCurrency(GameEntity, int) override { Note("the faulty modal heard coins"); }
+    void Show(Completion done) override {
+        Note("show Faulty");
+        ModalEngineView::Show(done);
+    }
+};
+
 class VisitTracker final : public ITracker {
     void TrackScreen(OptionalText game, Text screen) override { _visits.push_back(game.value_or("") + "/" + screen); }
     void TrackSessionStart() override { _visits.push_back("start"); }
@@ -81,6 +98,7 @@ class ViewsTest : public AppTest {
 protected:
     ViewsTest() {
         WriteAsset("templates/Probe.xml", "<Element><ProbeView/></Element>");
+        WriteAsset("templates/Faulty.xml", "<Element><FaultyModal/><Element><ProbeView/></Element></Element>");
         for (const char* name : {"A", "B", "C", "Test MainMenu Popup"})
             WriteAsset(fmt::format("templates/{}.xml", name), "<Element><ProbeModal/></Element>");
     }
@@ -103,6 +121,7 @@ protected:
 
 REGISTER_SCRIPT(ProbeView);
 REGISTER_SCRIPT(ProbeModal);
+REGISTER_SCRIPT(FaultyModal);
 
 TEST_F(ViewsTest, APooledViewIsReusedWithNothingLeftOfItsLastLink) {
     BootBare();
@@ -172,6 +191,38 @@ TEST_F(ViewsTest, ModalsOfOneCategoryStackAcrossBothCanvases) {
     RunFrames();
     EXPECT_THAT(app().GetEntityWithModalStack(ModalCategory::Popup).modalStack().Value, IsEmpty());
     EXPECT_THAT(game().modalHistory().Value, ElementsAre(screen));
+}
+
+TEST_F(ViewsTest, AViewThatFailsToLinkIsTakenApartAndTheGameGoesOn) {
+    BootBare();
+    game().ReplaceCurrency(0);
+    const auto census = [this] {
+        Wait(2);
+        const DriverAnswer stats = Send("stats");
+        return std::array<int, 3>{stats["entities"], stats["objects"], stats["tweens"]};
+    };
+    auto expected = census();
+    ++expected[0]; // The pool stays, empty.
+    for (const bool pooled : {false, true}) {
+        ExpectCaughtErrors(1);
+        // The popup after it in the same frame still gets its view.
+        const GameEntity faulty = CreateAppPopup(game(), "Faulty", pooled), next = CreateAppPopup(game(), "A");
+        RunFrames();
+        EXPECT_FALSE(faulty.isEnabled()) << pooled;
+        EXPECT_THAT(Modals(), ElementsAre("A")) << pooled;
+        EXPECT_THAT(TakeNotes(), ElementsAre("show A")) << pooled;
+
+        // Neither the faulty view nor the probe that it had linked hears or counts down any more.
+        game().ReplaceCurrency(pooled ? 7 : 3);
+        Wait(1.5);
+        EXPECT_THAT(TakeNotes(), IsEmpty()) << pooled;
+        EXPECT_THAT(Scenes::FindAll<FaultyModal>(Search::All), IsEmpty()) << pooled;
+        Close(next);
+        Wait(1);
+        EXPECT_THAT(TakeNotes(), ElementsAre("hide A")) << pooled;
+        EXPECT_FALSE(ModalService::Instance().HasAnyModalUi()) << pooled;
+    }
+    EXPECT_EQ(census(), expected);
 }
 
 TEST_F(ViewsTest, TheModalServiceFindsAndClosesByClassAndCategory) {
