@@ -10,6 +10,8 @@
 #include "platform/storage/SettingsFile.h"
 #include "support/Environment.h"
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 
@@ -57,6 +59,10 @@ const OddValues OddValuesByType[] = {
 };
 
 constexpr std::string_view LevelsKey = "Plyfold.CompletedLevels", CoinsKey = "Game.Currency";
+/// The keys whose values become the levels and the coins at a start: the keys themselves, and those of older versions
+/// that are moved or merged into them.
+constexpr std::array<std::string_view, 5> ProgressKeys{LevelsKey, "Game.CompletedLevels", "HighestLevel", CoinsKey,
+                                                       "currency"};
 
 class SavedValuesRunTest : public BoardTest, public testing::WithParamInterface<OddValues> {
 protected:
@@ -128,7 +134,7 @@ TEST_P(SavedValuesRunTest, TheGameStartsAndPlays) {
                 EXPECT_EQ(LevelService::CompletedLevels(), std::get<int64_t>(saved.find(LevelsKey)->second));
                 EXPECT_EQ(game().currency().Value, std::get<int64_t>(saved.find(CoinsKey)->second));
             };
-            StartAndPlay(untouched(LevelsKey) && untouched(CoinsKey) ? keepsProgress : std::function<void()>());
+            StartAndPlay(std::ranges::all_of(ProgressKeys, untouched) ? keepsProgress : std::function<void()>());
             if (chosen.size() == 1 && (turn + 1) % 50 == 0)
                 fmt::print(stderr, "{}: {} of {} keys\n", odd.name, turn + 1, turns.size());
         }
