@@ -15,7 +15,7 @@ struct Sprite::Page {
 
 namespace {
 
-/// The baker's list: a line for each sprite with its name, page, place, size and border.
+/// The baker's list: a line for each sprite with its name, page, place, size, border and whether it is opaque.
 struct SpriteAtlas {
     std::map<std::string, Sprite, std::less<>> sprites;
 
@@ -29,7 +29,8 @@ struct SpriteAtlas {
         Sprite sprite;
         Padding& border = sprite.border;
         for (std::string page; lines >> std::quoted(sprite.name) >> page >> sprite.uv >> sprite.size.x >>
-                               sprite.size.y >> border.left >> border.top >> border.right >> border.bottom;) {
+                               sprite.size.y >> border.left >> border.top >> border.right >> border.bottom >>
+                               sprite.opaque;) {
             if (!pages[page])
                 pages[page] = std::make_shared<Sprite::Page>(file->parent_path() / page);
             sprite.page = pages[page];

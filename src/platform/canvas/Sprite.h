@@ -16,6 +16,8 @@ struct Sprite {
     /// The edges that keep their width when the sprite is stretched.
     Padding border;
     Resource<Page> page;
+    /// Whether every pixel of it is opaque, so that it hides what lies behind it.
+    bool opaque = false;
 
     static Resource<Sprite> Load(std::string_view name);
     bool isSliced() const { return border.total() != Vector2(0); }

@@ -3,6 +3,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTest.h"
 
+#include <functional>
+
 namespace {
 using DrawingTest = RenderTest;
 
@@ -114,6 +116,67 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
     renderer.material(std::make_shared<Material>(Material{.shading = Shading::Water}));
     Draw();
     EXPECT_TRUE(changesAfterAFrame());
+}
+
+TEST_F(DrawingTest, AWorldThatTheOverlayHidesWhollyIsNotDrawn) {
+    AddTile({}, Unlit(Red));
+    const auto sprite = std::make_shared<Texture>(Picture(1, 1, White));
+    const Rect whole{0, 0, 100, 100};
+    struct Case {
+        const char* name;
+        std::function<void(QuadList&)> cover;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"an opaque plain quad", [&](QuadList& quads) { quads.Add(Quad::Upright(whole, {}, White)); }, true},
+        {"an opaque piece of a sprite",
+         [&](QuadList& quads) {
+             quads.Add(Quad::Upright(whole, {0, 0, 1, 1}, White), sprite, true);
+         },
+         true},
+        {"a sprite not known to be opaque",
+         [&](QuadList& quads) {
+             quads.Add(Quad::Upright(whole, {0, 0, 1, 1}, White), sprite);
+         },
+         false},
+        {"a see-through quad",
+         [&](QuadList& quads) {
+             quads.Add(Quad::Upright(whole, {}, {255, 255, 255, 254}));
+         },
+         false},
+        {"a quad a pixel short",
+         [&](QuadList& quads) {
+             quads.Add(Quad::Upright({0, 0, 100, 99}, {}, White));
+         },
+         false},
+        {"a clipped quad",
+         [&](QuadList& quads) {
+             quads.Clip(Rect{0, 1, 100, 99});
+             quads.Add(Quad::Upright(whole, {}, White));
+         },
+         false},
+        {"a quad turned on its corner",
+         [&](QuadList& quads) {
+             quads.Add(
+                 {{{{{50, -60}, {}, White}, {{-60, 50}, {}, White}, {{50, 160}, {}, White}, {{160, 50}, {}, White}}}});
+         },
+         false},
+    };
+    for (const auto& [name, cover, hidden] : cases) {
+        // Only a pass that differs from the one drawn last is drawn, so each case starts from a hidden world.
+        overlay.Clear();
+        cases[0].cover(overlay);
+        Draw();
+        overlay.Clear();
+        cover(overlay);
+        const Picture picture = Draw();
+        const Graphics::Statistics drawn = Graphics::statistics();
+        EXPECT_EQ(drawn.drawCalls > drawn.overlayDrawCalls, !hidden) << name;
+        EXPECT_THAT(picture.at(50, 50), LooksLike(White)) << name << ": the cover is drawn all the same";
+    }
+
+    overlay.Clear();
+    EXPECT_THAT(Draw().at(50, 50), LooksLike(Red)) << "the world shows again once nothing hides it";
 }
 
 TEST_F(DrawingTest, SpritesGlyphsAndPlainQuadsShareACallUntilClipped) {
