@@ -59,6 +59,6 @@ Resource<Sprite> Sprite::Load(std::string_view name) {
 
 const Resource<Texture>& Sprite::texture() const {
     if (!page->texture)
-        page->texture = std::make_shared<Texture>(Picture::ReadPng(page->file));
+        page->texture = std::make_shared<Texture>(page->file, Texture::Kind::Clamped);
     return page->texture;
 }

@@ -212,6 +212,26 @@ TEST_F(DrawingTest, APictureTooLargeForTheDeviceIsStillShown) {
     EXPECT_THAT(picture.at(55, 50), LooksLike(Red));
 }
 
+TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOfOnceUploadedAndReadAgainForANewContext) {
+    Picture halves(2, 1, Red);
+    halves.at(0, 0) = Green;
+    const std::filesystem::path file = folder() / "Halves.png";
+    halves.WritePng(file);
+    const auto texture = std::make_shared<Texture>(file, Texture::Kind::Clamped);
+    EXPECT_EQ(Vector2Int(texture->width(), texture->height()), Vector2Int(2, 1));
+    overlay.Add(Quad::Upright({0, 0, 100, 100}, {0, 0, 1, 1}, White), texture);
+
+    const std::weak_ptr<const Picture> read = texture->picture();
+    EXPECT_THAT(Draw().at(20, 50), LooksLike(Green));
+    EXPECT_TRUE(read.expired()) << "the context holds the only copy";
+
+    Graphics::Release();
+    const Picture again = Draw();
+    EXPECT_THAT(again.at(20, 50), LooksLike(Green));
+    EXPECT_THAT(again.at(80, 50), LooksLike(Red));
+    EXPECT_ANY_THROW(Texture(folder() / "Missing.png", Texture::Kind::Clamped));
+}
+
 TEST_F(DrawingTest, EveryShippedMaterialLoadsAndABrokenOneNamesItsLine) {
     const std::vector<std::string> names = Resources::List("materials", ".json");
     EXPECT_FALSE(names.empty());
