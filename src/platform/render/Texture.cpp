@@ -37,9 +37,18 @@ Resource<Texture> Texture::Load(std::string_view name) {
 }
 
 Resource<Picture> Texture::picture() const {
-    if (!_picture && !_file.empty())
+    if (_reading.valid())
+        _picture = _reading.get();
+    else if (!_picture && !_file.empty())
         _picture = std::make_shared<Picture>(Picture::ReadPng(_file));
     return _picture;
+}
+
+void Texture::ReadAhead() const {
+    if (!_picture && !_file.empty() && !_reading.valid())
+        _reading = std::async(std::launch::async, [file = _file] {
+            return Resource<Picture>(std::make_shared<Picture>(Picture::ReadPng(file)));
+        });
 }
 
 void Texture::Uploaded() const {
@@ -51,6 +60,7 @@ void Texture::Update(Resource<Picture> picture) {
     Require(_kind != Kind::Rendered, "Only a camera draws into a render texture");
     _picture = std::move(picture);
     _file.clear();
+    _reading = {};
     _size = {_picture->width, _picture->height};
     ++_version;
 }

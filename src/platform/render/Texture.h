@@ -4,6 +4,8 @@
 #include "platform/mesh/Picture.h"
 #include "platform/resources/Resources.h"
 
+#include <future>
+
 /// Pixels to draw with. A texture needs no graphics context: it is uploaded when it is first drawn.
 class Texture : public Tracked {
 public:
@@ -33,6 +35,8 @@ public:
 
     /// Null for a render texture.
     Resource<Picture> picture() const;
+    /// Starts reading the pixels of its file on a worker thread, for a host that will soon draw them.
+    void ReadAhead() const;
     /// Lets go of pixels that can be read again from their file. The context calls it once it holds its copy.
     void Uploaded() const;
     /// Shows another picture, of any size, or the same one after a change. The next frame that shows it is drawn anew.
@@ -46,6 +50,7 @@ protected:
 private:
     mutable Resource<Picture> _picture;
     std::filesystem::path _file;
+    mutable std::future<Resource<Picture>> _reading;
     Vector2Int _size;
     Kind _kind;
     uint32_t _version = 1;

@@ -212,7 +212,7 @@ TEST_F(DrawingTest, APictureTooLargeForTheDeviceIsStillShown) {
     EXPECT_THAT(picture.at(55, 50), LooksLike(Red));
 }
 
-TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOfOnceUploadedAndReadAgainForANewContext) {
+TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOfOnceUploadedAndReadAgainAheadOfANewContext) {
     Picture halves(2, 1, Red);
     halves.at(0, 0) = Green;
     const std::filesystem::path file = folder() / "Halves.png";
@@ -226,6 +226,7 @@ TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOfOnceUploadedAndReadAgainForANe
     EXPECT_TRUE(read.expired()) << "the context holds the only copy";
 
     Graphics::Release();
+    texture->ReadAhead();
     const Picture again = Draw();
     EXPECT_THAT(again.at(20, 50), LooksLike(Green));
     EXPECT_THAT(again.at(80, 50), LooksLike(Red));
