@@ -111,8 +111,10 @@ void Bake(const std::string& stem, const std::map<std::string, std::filesystem::
     const std::vector<SheetPlace> places = WriteSheets(bitmaps, PageSide, stem);
     std::string list;
     for (size_t index = 0; const auto& [name, file] : files) {
-        list += fmt::format("\"{}\" {} {} {} {} {}\n", name, places[index].page, places[index].uv, bitmaps[index].width,
-                            bitmaps[index].height, fmt::join(borders[index], " "));
+        const bool opaque =
+            std::ranges::all_of(bitmaps[index].pixels, [](const Bitmap::Pixel& pixel) { return pixel[3] == 255; });
+        list += fmt::format("\"{}\" {} {} {} {} {} {:d}\n", name, places[index].page, places[index].uv,
+                            bitmaps[index].width, bitmaps[index].height, fmt::join(borders[index], " "), opaque);
         ++index;
     }
     WriteText(stem + ".list", list);

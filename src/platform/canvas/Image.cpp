@@ -95,7 +95,7 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
     else if (_sprite->isSliced())
         PaintSlices(painter, PartOf(place, part), *_sprite, borderScale, color());
     else
-        painter.Add(PartOf(place, part), PartOf(_sprite->uv, part), color(), _sprite->texture());
+        painter.Add(PartOf(place, part), PartOf(_sprite->uv, part), color(), _sprite->texture(), _sprite->opaque);
 }
 
 Rect Image::Fitted(const Rect& rect) const {

@@ -8,8 +8,9 @@ class Painter {
 public:
     Painter(QuadList& quads, const FlatTransform& place, float alpha, std::optional<Rect> clip);
 
-    /// A null `texture` gives the plain colour.
-    void Add(const Rect& place, const Rect& uv, Color color, const Resource<Texture>& texture);
+    /// A null `texture` gives the plain colour. `opaquePiece` says that every pixel of `uv` is opaque.
+    void Add(const Rect& place, const Rect& uv, Color color, const Resource<Texture>& texture,
+             bool opaquePiece = false);
     /// Of that, only the triangle between three points, given as fractions of both rectangles.
     void AddTriangle(const Rect& place, const Rect& uv, const std::array<Vector2, 3>& fractions, Color color,
                      const Resource<Texture>& texture);

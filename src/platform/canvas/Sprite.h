@@ -16,8 +16,13 @@ struct Sprite {
     /// The edges that keep their width when the sprite is stretched.
     Padding border;
     Resource<Page> page;
+    /// Whether every pixel of it is opaque, so that it hides what lies behind it.
+    bool opaque = false;
 
     static Resource<Sprite> Load(std::string_view name);
+    /// Starts reading the atlas's pages on worker threads, and keeps the atlas loaded: for a host that is about to
+    /// open its window and draw.
+    static void ReadAhead();
     bool isSliced() const { return border.total() != Vector2(0); }
     const Resource<Texture>& texture() const;
 };

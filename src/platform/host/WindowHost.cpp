@@ -1,5 +1,6 @@
 #include "platform/host/WindowHost.h"
 
+#include "platform/canvas/Sprite.h"
 #include "platform/core/Console.h"
 #include "platform/core/EngineRandom.h"
 #include "platform/core/ErrorBoundary.h"
@@ -127,6 +128,8 @@ int PlayInWindow(const RunOptions& options) {
         std::random_device entropy;
         EngineRandom::Seed(uint64_t{entropy()} << 32 | entropy());
         ReadWallClock();
+        // The atlas is decoded while the window opens and the game starts, which take about as long.
+        Sprite::ReadAhead();
         WindowLoop(options).Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

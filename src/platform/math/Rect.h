@@ -18,6 +18,10 @@ struct Rect {
         return point.x >= x && point.y >= y && point.x < x + width && point.y < y + height;
     }
 
+    bool Contains(const Rect& other) const {
+        return other.x >= x && other.y >= y && other.max().x <= max().x && other.max().y <= max().y;
+    }
+
     /// The part shared with `other`; `empty()` when there is none.
     Rect Intersection(const Rect& other) const {
         return MinMax(glm::max(min(), other.min()), glm::min(max(), other.max()));

@@ -33,6 +33,13 @@ Picture Picture::ReadPng(const std::filesystem::path& file) {
     return picture;
 }
 
+Vector2Int Picture::SizeOfPng(const std::filesystem::path& file) {
+    Vector2Int size;
+    if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr))
+        Fail("{}: cannot be read as a picture ({})", file.string(), stbi_failure_reason());
+    return size;
+}
+
 void Picture::WritePng(const std::filesystem::path& file) const {
     Require(!pixels.empty(), "{}: an empty picture cannot be written", file.string());
     std::ofstream stream(file, std::ios::binary);

@@ -22,6 +22,9 @@ struct Picture {
     /// Throws, naming the file, when it is missing or is no PNG.
     static Picture ReadPng(const std::filesystem::path& file);
 
+    /// The width and height of a PNG file, from its header. Throws, naming the file, when it is missing or is no PNG.
+    static Vector2Int SizeOfPng(const std::filesystem::path& file);
+
     /// Throws, naming the file, when it cannot be written.
     void WritePng(const std::filesystem::path& file) const;
 

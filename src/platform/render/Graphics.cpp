@@ -31,7 +31,10 @@ void Graphics::Compose(const QuadList& overlay) {
     auto& [builder, list, device, painter] = Global<GraphicsState>();
     list.overlay = overlay;
     list.overlayTextureVersions = SumOfTextureVersions(overlay);
-    builder.Build(Camera::Main().get(), list.screen);
+    // A screen that the overlay hides wholly is neither gathered nor drawn, so its shaders wait until it shows.
+    const Screen& screen = Screen::Instance();
+    const bool hidden = overlay.Covers(Rect(0, 0, screen.width, screen.height));
+    builder.Build(hidden ? nullptr : Camera::Main().get(), list.screen);
 
     size_t rigs = 0;
     for (const Camera* camera : Running<Camera>::All()) {

@@ -1,5 +1,7 @@
 #include "platform/render/QuadList.h"
 
+#include <algorithm>
+
 Quad Quad::Upright(const Rect& place, const Rect& uv, Color32 color) {
     return {{{{place.min(), uv.min(), color},
               {{place.x, place.max().y}, {uv.x, uv.max().y}, color},
@@ -7,8 +9,11 @@ Quad Quad::Upright(const Rect& place, const Rect& uv, Color32 color) {
               {{place.max().x, place.y}, {uv.max().x, uv.y}, color}}}};
 }
 
-void QuadList::Add(const Quad& quad, const Resource<Texture>& texture) {
-    Add({quad, texture ? Paint::Sprite : Paint::Plain}, &Batch::sprites, texture);
+void QuadList::Add(const Quad& quad, const Resource<Texture>& texture, bool opaquePiece) {
+    const bool opaque = (!texture || opaquePiece) && std::ranges::all_of(quad.corners, [](const Quad::Corner& corner) {
+                            return corner.color.a == 255;
+                        });
+    Add({quad, texture ? Paint::Sprite : Paint::Plain, {}, opaque}, &Batch::sprites, texture);
 }
 
 void QuadList::AddGlyph(const Quad& quad, const Resource<Texture>& field, const GlyphStyle& style) {
@@ -20,6 +25,22 @@ void QuadList::Clear() {
     _batches.clear();
     _clip.reset();
     _open = false;
+}
+
+bool QuadList::Covers(const Rect& pixels) const {
+    const auto hides = [&](const Item& item) {
+        const auto& [bottomLeft, topLeft, topRight, bottomRight] = item.quad.corners;
+        const bool upright =
+            bottomLeft.position.x == topLeft.position.x && topRight.position.x == bottomRight.position.x &&
+            bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
+        const Rect place = Rect::MinMax(glm::min(bottomLeft.position, topRight.position),
+                                        glm::max(bottomLeft.position, topRight.position));
+        return item.opaque && upright && place.Contains(pixels);
+    };
+    return std::ranges::any_of(_batches, [&](const Batch& batch) {
+        return (!batch.clip || batch.clip->Contains(pixels)) &&
+               std::ranges::any_of(std::span(_items).subspan(batch.first, batch.count), hides);
+    });
 }
 
 void QuadList::Add(const Item& item, Resource<Texture> Batch::*slot, const Resource<Texture>& texture) {

@@ -48,6 +48,8 @@ public:
         Quad quad;
         Paint paint = Paint::Plain;
         GlyphStyle style;
+        /// Hides what lies behind it: its colours are opaque, and so is its piece of the texture.
+        bool opaque = false;
 
         bool operator==(const Item&) const = default;
     };
@@ -61,8 +63,9 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
-    /// Adds a piece of `texture` times the corners' colours, or just those colours when it is null.
-    void Add(const Quad& quad, const Resource<Texture>& texture = nullptr);
+    /// Adds a piece of `texture` times the corners' colours, or just those colours when it is null. `opaquePiece` says
+    /// that every pixel of that piece is opaque.
+    void Add(const Quad& quad, const Resource<Texture>& texture = nullptr, bool opaquePiece = false);
     /// Adds a glyph from a texture of the kind `Field`, in the corners' colours.
     void AddGlyph(const Quad& quad, const Resource<Texture>& field, const GlyphStyle& style = {});
 
@@ -71,6 +74,10 @@ public:
     /// Makes the next quad begin a draw call.
     void EndBatch() { _open = false; }
     void Clear();
+
+    /// Whether one opaque, upright quad hides all of a rectangle of screen pixels, so that nothing drawn before this
+    /// list shows there.
+    bool Covers(const Rect& pixels) const;
 
     std::span<const Item> items() const { return _items; }
     std::span<const Batch> batches() const { return _batches; }

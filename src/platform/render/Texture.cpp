@@ -20,6 +20,9 @@ Texture::Texture(Resource<Picture> picture, Kind kind)
 
 Texture::Texture(Picture picture, Kind kind) : Texture(std::make_shared<Picture>(std::move(picture)), kind) {}
 
+Texture::Texture(std::filesystem::path file, Kind kind)
+    : _file(std::move(file)), _size(Picture::SizeOfPng(_file)), _kind(kind) {}
+
 Texture::Texture(Vector2Int size) : _size(size), _kind(Kind::Rendered) {
     Require(size.x > 0 && size.y > 0, "A render texture cannot be {} by {} pixels", size.x, size.y);
 }
@@ -33,9 +36,31 @@ Resource<Texture> Texture::Load(std::string_view name) {
     return std::make_shared<Texture>(picture, name.starts_with("Textures/") ? Kind::Tiled : Kind::Clamped);
 }
 
+Resource<Picture> Texture::picture() const {
+    if (_reading.valid())
+        _picture = _reading.get();
+    else if (!_picture && !_file.empty())
+        _picture = std::make_shared<Picture>(Picture::ReadPng(_file));
+    return _picture;
+}
+
+void Texture::ReadAhead() const {
+    if (!_picture && !_file.empty() && !_reading.valid())
+        _reading = std::async(std::launch::async, [file = _file] {
+            return Resource<Picture>(std::make_shared<Picture>(Picture::ReadPng(file)));
+        });
+}
+
+void Texture::Uploaded() const {
+    if (!_file.empty())
+        _picture.reset();
+}
+
 void Texture::Update(Resource<Picture> picture) {
     Require(_kind != Kind::Rendered, "Only a camera draws into a render texture");
     _picture = std::move(picture);
+    _file.clear();
+    _reading = {};
     _size = {_picture->width, _picture->height};
     ++_version;
 }

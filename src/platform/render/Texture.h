@@ -4,6 +4,8 @@
 #include "platform/mesh/Picture.h"
 #include "platform/resources/Resources.h"
 
+#include <future>
+
 /// Pixels to draw with. A texture needs no graphics context: it is uploaded when it is first drawn.
 class Texture : public Tracked {
 public:
@@ -20,6 +22,9 @@ public:
 
     explicit Texture(Resource<Picture> picture, Kind kind = Kind::Clamped);
     explicit Texture(Picture picture, Kind kind = Kind::Clamped);
+    /// The pixels of a PNG file, which are read when they are needed and let go of once they are uploaded, so that a
+    /// large page of pictures is not held twice. Throws, naming the file, when it is no PNG.
+    Texture(std::filesystem::path file, Kind kind);
 
     /// The render texture of that name, or else the `Picture` of that name, tiled when it is one of "Textures/".
     static Resource<Texture> Load(std::string_view name);
@@ -29,7 +34,11 @@ public:
     Kind kind() const { return _kind; }
 
     /// Null for a render texture.
-    const Picture* picture() const { return _picture.get(); }
+    Resource<Picture> picture() const;
+    /// Starts reading the pixels of its file on a worker thread, for a host that will soon draw them.
+    void ReadAhead() const;
+    /// Lets go of pixels that can be read again from their file. The context calls it once it holds its copy.
+    void Uploaded() const;
     /// Shows another picture, of any size, or the same one after a change. The next frame that shows it is drawn anew.
     void Update(Resource<Picture> picture);
     /// Rises with every update.
@@ -39,7 +48,9 @@ protected:
     explicit Texture(Vector2Int size);
 
 private:
-    Resource<Picture> _picture;
+    mutable Resource<Picture> _picture;
+    std::filesystem::path _file;
+    mutable std::future<Resource<Picture>> _reading;
     Vector2Int _size;
     Kind _kind;
     uint32_t _version = 1;

@@ -68,7 +68,7 @@ Resource<Font> Font::Default() {
 
 const Resource<Texture>& Font::atlas() const {
     if (!_atlas)
-        _atlas = std::make_shared<Texture>(Picture::ReadPng(_atlasFile), Texture::Kind::Field);
+        _atlas = std::make_shared<Texture>(_atlasFile, Texture::Kind::Field);
     return _atlas;
 }
 

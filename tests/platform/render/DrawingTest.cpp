@@ -3,6 +3,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTest.h"
 
+#include <functional>
+
 namespace {
 using DrawingTest = RenderTest;
 
@@ -116,6 +118,67 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_TRUE(changesAfterAFrame());
 }
 
+TEST_F(DrawingTest, AWorldThatTheOverlayHidesWhollyIsNotDrawn) {
+    AddTile({}, Unlit(Red));
+    const auto sprite = std::make_shared<Texture>(Picture(1, 1, White));
+    const Rect whole{0, 0, 100, 100};
+    struct Case {
+        const char* name;
+        std::function<void(QuadList&)> cover;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"an opaque plain quad", [&](QuadList& quads) { quads.Add(Quad::Upright(whole, {}, White)); }, true},
+        {"an opaque piece of a sprite",
+         [&](QuadList& quads) {
+             quads.Add(Quad::Upright(whole, {0, 0, 1, 1}, White), sprite, true);
+         },
+         true},
+        {"a sprite not known to be opaque",
+         [&](QuadList& quads) {
+             quads.Add(Quad::Upright(whole, {0, 0, 1, 1}, White), sprite);
+         },
+         false},
+        {"a see-through quad",
+         [&](QuadList& quads) {
+             quads.Add(Quad::Upright(whole, {}, {255, 255, 255, 254}));
+         },
+         false},
+        {"a quad a pixel short",
+         [&](QuadList& quads) {
+             quads.Add(Quad::Upright({0, 0, 100, 99}, {}, White));
+         },
+         false},
+        {"a clipped quad",
+         [&](QuadList& quads) {
+             quads.Clip(Rect{0, 1, 100, 99});
+             quads.Add(Quad::Upright(whole, {}, White));
+         },
+         false},
+        {"a quad turned on its corner",
+         [&](QuadList& quads) {
+             quads.Add(
+                 {{{{{50, -60}, {}, White}, {{-60, 50}, {}, White}, {{50, 160}, {}, White}, {{160, 50}, {}, White}}}});
+         },
+         false},
+    };
+    for (const auto& [name, cover, hidden] : cases) {
+        // Only a pass that differs from the one drawn last is drawn, so each case starts from a hidden world.
+        overlay.Clear();
+        cases[0].cover(overlay);
+        Draw();
+        overlay.Clear();
+        cover(overlay);
+        const Picture picture = Draw();
+        const Graphics::Statistics drawn = Graphics::statistics();
+        EXPECT_EQ(drawn.drawCalls > drawn.overlayDrawCalls, !hidden) << name;
+        EXPECT_THAT(picture.at(50, 50), LooksLike(White)) << name << ": the cover is drawn all the same";
+    }
+
+    overlay.Clear();
+    EXPECT_THAT(Draw().at(50, 50), LooksLike(Red)) << "the world shows again once nothing hides it";
+}
+
 TEST_F(DrawingTest, SpritesGlyphsAndPlainQuadsShareACallUntilClipped) {
     Picture ramp(100, 1), halves(1, 10, Red);
     for (int x = 0; x < ramp.width; ++x)
@@ -147,6 +210,27 @@ TEST_F(DrawingTest, APictureTooLargeForTheDeviceIsStillShown) {
     const Picture picture = Draw();
     EXPECT_THAT(picture.at(45, 50), LooksLike(Green));
     EXPECT_THAT(picture.at(55, 50), LooksLike(Red));
+}
+
+TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOfOnceUploadedAndReadAgainAheadOfANewContext) {
+    Picture halves(2, 1, Red);
+    halves.at(0, 0) = Green;
+    const std::filesystem::path file = folder() / "Halves.png";
+    halves.WritePng(file);
+    const auto texture = std::make_shared<Texture>(file, Texture::Kind::Clamped);
+    EXPECT_EQ(Vector2Int(texture->width(), texture->height()), Vector2Int(2, 1));
+    overlay.Add(Quad::Upright({0, 0, 100, 100}, {0, 0, 1, 1}, White), texture);
+
+    const std::weak_ptr<const Picture> read = texture->picture();
+    EXPECT_THAT(Draw().at(20, 50), LooksLike(Green));
+    EXPECT_TRUE(read.expired()) << "the context holds the only copy";
+
+    Graphics::Release();
+    texture->ReadAhead();
+    const Picture again = Draw();
+    EXPECT_THAT(again.at(20, 50), LooksLike(Green));
+    EXPECT_THAT(again.at(80, 50), LooksLike(Red));
+    EXPECT_ANY_THROW(Texture(folder() / "Missing.png", Texture::Kind::Clamped));
 }
 
 TEST_F(DrawingTest, EveryShippedMaterialLoadsAndABrokenOneNamesItsLine) {

@@ -61,7 +61,8 @@ TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
 void TextureStore::Upload(const Texture& texture) {
     // A render texture that no camera has drawn yet is one clear pixel.
     static const Picture Blank(1, 1);
-    const Picture& picture = texture.picture() ? *texture.picture() : Blank;
+    const Resource<Picture> held = texture.picture();
+    const Picture& picture = held ? *held : Blank;
     // GLES 3 promises only 2048 pixels a side, which is less than a page of the sprite atlas.
     if (std::max(picture.width, picture.height) > LargestTextureSide()) {
         Picture staged = picture;
@@ -93,4 +94,5 @@ void TextureStore::Upload(const Texture& texture) {
     } else {
         SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
     }
+    texture.Uploaded();
 }
