@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/Running.h"
 #include "platform/scene/ScriptFields.h"
@@ -44,11 +45,15 @@ Transform* Camera::rig() const {
 }
 
 int Camera::pixelWidth() const {
-    return _targetTexture ? _targetTexture->width() : Screen::Instance().width;
+    return _targetTexture ? ScaledPixels(_targetTexture->width()) : Screen::Instance().width;
 }
 
 int Camera::pixelHeight() const {
-    return _targetTexture ? _targetTexture->height() : Screen::Instance().height;
+    return _targetTexture ? ScaledPixels(_targetTexture->height()) : Screen::Instance().height;
+}
+
+int Camera::ScaledPixels(int texturePixels) const {
+    return std::max(RoundToInt(static_cast<float>(texturePixels) * _textureScale), 1);
 }
 
 float Camera::aspect() const {

@@ -40,6 +40,10 @@ public:
     /// `textureSize`.
     const Resource<Texture>& targetTexture() const { return _targetTexture; }
     void targetTexture(Resource<Texture> value);
+    /// The share of its texture's size that a camera with a texture draws in, since a picture shown smaller than it was
+    /// designed needs fewer pixels. It is 1 unless something fits it to the screen.
+    float textureScale() const { return _textureScale; }
+    void textureScale(float value) { _textureScale = value; }
     /// The root of what a camera with a texture sees; null for a screen camera.
     Transform* rig() const;
 
@@ -64,6 +68,7 @@ protected:
 private:
     /// Half the width and height seen at a distance.
     Vector2 HalfExtent(float distance) const;
+    int ScaledPixels(int texturePixels) const;
 
     bool _orthographic = false;
     float _orthographicSize = 5;
@@ -74,4 +79,5 @@ private:
     Color _backgroundColor = Color::Black;
     float _depth = 0;
     Resource<Texture> _targetTexture;
+    float _textureScale = 1;
 };
