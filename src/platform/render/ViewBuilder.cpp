@@ -42,6 +42,7 @@ void ViewBuilder::Build(const Camera* camera, CameraPass& pass) {
     _rigs.clear();
     _entries.clear();
     _order.clear();
+    _casters.clear();
     for (const Camera* other : Running<Camera>::All())
         if (other->rig())
             _rigs.push_back(other->rig());
@@ -68,6 +69,8 @@ void ViewBuilder::AddMesh(const Resource<Mesh>& mesh, Submesh part, const Materi
     const bool casts = castsShadow && !backdrop && !material.transparent && _shadowFit && _shadowFit->Add(bounds);
     if (part.indexCount == 0 || !(seen || casts))
         return;
+    if (seen && _shadowFit && material.shading != Shading::Unlit)
+        _shadowFit->Receive(bounds);
 
     MeshDraw draw{mesh, part.firstIndex, part.indexCount, material, glm::determinant(glm::mat3(place)) < 0};
     draw.material.color = Color::White;
@@ -76,7 +79,7 @@ void ViewBuilder::AddMesh(const Resource<Mesh>& mesh, Submesh part, const Materi
     // Sizes bring equal meshes together as well as addresses would, and in the same order on every run.
     const auto likeness = static_cast<int64_t>(mesh->vertices.size() << 32 | part.indexCount);
     if (casts)
-        Enqueue(Queue::Caster, likeness, 0);
+        _casters.push_back({static_cast<uint32_t>(_entries.size() - 1), likeness, bounds});
     if (seen && material.transparent)
         Enqueue(Queue::SeeThrough, sortingOrder, NearnessOf(bounds.center()));
     else if (seen)
@@ -162,6 +165,10 @@ float ViewBuilder::NearnessOf(Vector3 point) const {
 void ViewBuilder::Flush() {
     auto& draws = _pass->draws;
     auto& casters = _pass->shadowCasters;
+    // Only now is all that takes shadows known, and so which casters can shade any of it.
+    for (const Caster& caster : _casters)
+        if (_shadowFit->Reaches(caster.bounds))
+            _order.push_back({Queue::Caster, caster.likeness, 0, caster.entry});
     std::sort(_order.begin(), _order.end());
     for (const SortKey& key : _order) {
         Entry entry = _entries[key.entry];

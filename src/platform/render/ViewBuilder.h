@@ -41,6 +41,13 @@ private:
         auto operator<=>(const SortKey&) const = default;
     };
 
+    /// A mesh that may cast a shadow on what is seen.
+    struct Caster {
+        uint32_t entry;
+        int64_t likeness;
+        Bounds bounds;
+    };
+
     void Aim(const Camera& camera);
     void Illuminate();
     bool InRig(const Script& script) const;
@@ -57,4 +64,5 @@ private:
     std::vector<const Transform*> _rigs;
     std::vector<Entry> _entries;
     std::vector<SortKey> _order;
+    std::vector<Caster> _casters;
 };

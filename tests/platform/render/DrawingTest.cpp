@@ -32,6 +32,18 @@ TEST_F(DrawingTest, SunlitColoursAreTrueAndShadowsAreSoftAndClean) {
     EXPECT_GE(edgePixels, 2);
 }
 
+TEST_F(DrawingTest, ShadowMapHoldsOnlyWhatCanShadeWhatIsSeen) {
+    SceneObject::Create("Sun").Add<Light>().transform().rotation(Euler(0, 25, 0));
+    AddTile({}, {}).transform().localScale(Vector3(5));
+    AddTile({-7, 0, -15}, {}); // Out of sight, between the sun and the middle.
+    AddTile({8, 0, 5}, {});    // Out of sight, and the sun is behind it.
+    camera.orthographicSize(2);
+
+    const Picture picture = Draw();
+    EXPECT_EQ(Graphics::statistics().triangles, 6) << "the floor twice, and the caster whose shadow is seen";
+    EXPECT_LT(picture.at(50, 50).g, picture.at(50, 90).g - 35);
+}
+
 TEST_F(DrawingTest, PropertyBlockChangesOnlyTheFirstMaterial) {
     MeshRenderer& renderer = AddTile({}, {});
     renderer.materials({std::make_shared<Material>(Unlit(Red)), std::make_shared<Material>(Unlit(Red))});
