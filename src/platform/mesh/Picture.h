@@ -22,8 +22,10 @@ struct Picture {
     /// The file that `Load` would read, or nothing.
     static std::optional<std::filesystem::path> Find(std::string_view name);
 
-    /// Throws, naming the file, when it is missing or is no PNG.
-    static Picture ReadPng(const std::filesystem::path& file);
+    enum class Alpha { Straight, Premultiplied };
+    /// Throws, naming the file, when it is missing or is no PNG. Premultiplied colours break the promise above, for a
+    /// reader that uploads them.
+    static Picture ReadPng(const std::filesystem::path& file, Alpha alpha = Alpha::Straight);
 
     /// The width and height of a PNG file, from its header. Throws, naming the file, when it is missing or is no PNG.
     static Vector2Int SizeOfPng(const std::filesystem::path& file);

@@ -3,8 +3,6 @@
 #include "platform/core/Error.h"
 #include "platform/render/RecordFile.h"
 
-#include <algorithm>
-
 namespace {
 struct RenderTextureRecord {
     Vector2Int size{256};
@@ -50,9 +48,7 @@ Resource<Picture> Texture::picture() const {
 void Texture::ReadAhead() const {
     if (!_picture && !_file.empty() && !_reading.valid())
         _reading = std::async(std::launch::async, [file = _file] {
-            auto picture = std::make_shared<Picture>(Picture::ReadPng(file));
-            std::ranges::transform(picture->pixels, picture->pixels.begin(), &Color32::Premultiplied);
-            return Resource<Picture>(std::move(picture));
+            return Resource<Picture>(std::make_shared<Picture>(Picture::ReadPng(file, Picture::Alpha::Premultiplied)));
         });
 }
 
