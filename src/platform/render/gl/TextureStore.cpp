@@ -56,7 +56,7 @@ TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
 void TextureStore::Upload(const Texture& texture) {
     // A render texture that no camera has drawn yet is one clear pixel.
     static const Picture Blank(1, 1);
-    const Texture::Pixels held = texture.pixels();
+    Texture::Pixels held = texture.pixels();
     const Picture& picture = held.picture ? *held.picture : Blank;
     const auto premultiplied = [&](Color32 pixel) { return held.premultiplied ? pixel : pixel.Premultiplied(); };
     // GLES 3 promises only 2048 pixels a side, which is less than a page of the sprite atlas.
@@ -80,6 +80,10 @@ void TextureStore::Upload(const Texture& texture) {
         }
     }
 
+    // The context holds its copy: the pixels go before the smaller levels are made, so as not to be held beside both.
+    texture.Uploaded();
+    held.picture.reset();
+
     if (texture.kind() == Texture::Kind::Tiled) {
         // Blending two levels would add a sixth to the time that a software rasteriser takes for a frame.
         SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
@@ -91,5 +95,4 @@ void TextureStore::Upload(const Texture& texture) {
     } else {
         SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
     }
-    texture.Uploaded();
 }
