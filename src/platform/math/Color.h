@@ -28,5 +28,10 @@ struct Color32 {
 
     static Color32 From(Color color);
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    /// Its colour multiplied by its alpha, as blending takes it.
+    Color32 Premultiplied() const {
+        const auto scale = [&](uint8_t part) { return static_cast<uint8_t>((part * a + 127) / 255); };
+        return {scale(r), scale(g), scale(b), a};
+    }
     bool operator==(const Color32&) const = default;
 };

@@ -25,7 +25,11 @@ Resource<Mesh> Mesh::Load(std::string_view name) {
     return file ? std::make_shared<Mesh>(ReadMeshFile(*file)) : nullptr;
 }
 
+std::optional<std::filesystem::path> Picture::Find(std::string_view name) {
+    return FindByFirstWord(name, ".png");
+}
+
 Resource<Picture> Picture::Load(std::string_view name) {
-    const auto file = FindByFirstWord(name, ".png");
+    const auto file = Find(name);
     return file ? std::make_shared<Picture>(ReadPng(*file)) : nullptr;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int PixelBytes = sizeof(Color32);
 Picture::Picture(int width, int height, Color32 fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
-Picture Picture::ReadPng(const std::filesystem::path& file) {
+Picture Picture::ReadPng(const std::filesystem::path& file, Alpha alpha) {
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(stbi_load(file.c_str(), &width, &height, nullptr, PixelBytes),
                                                           stbi_image_free);
@@ -28,8 +29,14 @@ Picture Picture::ReadPng(const std::filesystem::path& file) {
 
     Picture picture(width, height);
     const size_t rowBytes = static_cast<size_t>(width) * PixelBytes;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&picture.at(0, height - 1 - y), bytes.get() + y * rowBytes, rowBytes);
+    for (int y = 0; y < height; ++y) {
+        Color32* row = &picture.at(0, height - 1 - y);
+        std::memcpy(row, bytes.get() + y * rowBytes, rowBytes);
+        // In the same pass, while the row is at hand: a page of the atlas is 64 MB.
+        if (alpha == Alpha::Premultiplied)
+            for (Color32& pixel : std::span(row, width))
+                pixel = pixel.Premultiplied();
+    }
     return picture;
 }
 

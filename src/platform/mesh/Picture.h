@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// Pixels in memory: sRGB with straight alpha, row by row from the bottom left.
@@ -18,9 +19,13 @@ struct Picture {
     /// The PNG file "Textures/<path>", "Icons/<path>" and so on: the first word, in small letters, is its asset folder.
     /// For `Resources::Load`.
     static std::shared_ptr<const Picture> Load(std::string_view name);
+    /// The file that `Load` would read, or nothing.
+    static std::optional<std::filesystem::path> Find(std::string_view name);
 
-    /// Throws, naming the file, when it is missing or is no PNG.
-    static Picture ReadPng(const std::filesystem::path& file);
+    enum class Alpha { Straight, Premultiplied };
+    /// Throws, naming the file, when it is missing or is no PNG. Premultiplied colours break the promise above, for a
+    /// reader that uploads them.
+    static Picture ReadPng(const std::filesystem::path& file, Alpha alpha = Alpha::Straight);
 
     /// The width and height of a PNG file, from its header. Throws, naming the file, when it is missing or is no PNG.
     static Vector2Int SizeOfPng(const std::filesystem::path& file);

@@ -30,16 +30,17 @@ Texture::Texture(Vector2Int size) : _size(size), _kind(Kind::Rendered) {
 Resource<Texture> Texture::Load(std::string_view name) {
     if (const auto record = LoadRecordFile<RenderTextureRecord>("renders", "Renders/", name))
         return std::make_shared<RenderTexture>(record->size);
-    const Resource<Picture> picture = Resources::Load<Picture>(name);
-    if (!picture)
+    const std::optional<std::filesystem::path> file = Picture::Find(name);
+    if (!file)
         return nullptr;
-    return std::make_shared<Texture>(picture, name.starts_with("Textures/") ? Kind::Tiled : Kind::Clamped);
+    // Configurations name every texture they may show: the pictures are decoded aside, and not kept once uploaded.
+    const auto texture = std::make_shared<Texture>(*file, name.starts_with("Textures/") ? Kind::Tiled : Kind::Clamped);
+    texture->ReadAhead();
+    return texture;
 }
 
 Resource<Picture> Texture::picture() const {
-    if (_reading.valid())
-        _picture = _reading.get();
-    else if (!_picture && !_file.empty())
+    if (!_picture && !_file.empty())
         _picture = std::make_shared<Picture>(Picture::ReadPng(_file));
     return _picture;
 }
@@ -47,8 +48,14 @@ Resource<Picture> Texture::picture() const {
 void Texture::ReadAhead() const {
     if (!_picture && !_file.empty() && !_reading.valid())
         _reading = std::async(std::launch::async, [file = _file] {
-            return Resource<Picture>(std::make_shared<Picture>(Picture::ReadPng(file)));
+            return Resource<Picture>(std::make_shared<Picture>(Picture::ReadPng(file, Picture::Alpha::Premultiplied)));
         });
+}
+
+Texture::Pixels Texture::pixels() const {
+    if (_reading.valid())
+        return {_reading.get(), true};
+    return {picture(), false};
 }
 
 void Texture::Uploaded() const {

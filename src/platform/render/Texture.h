@@ -26,7 +26,8 @@ public:
     /// large page of pictures is not held twice. Throws, naming the file, when it is no PNG.
     Texture(std::filesystem::path file, Kind kind);
 
-    /// The render texture of that name, or else the `Picture` of that name, tiled when it is one of "Textures/".
+    /// The render texture of that name, or else the PNG file that `Picture::Load` would read, tiled when it is one of
+    /// "Textures/". Its pixels are read ahead at once.
     static Resource<Texture> Load(std::string_view name);
 
     int width() const { return _size.x; }
@@ -35,7 +36,15 @@ public:
 
     /// Null for a render texture.
     Resource<Picture> picture() const;
-    /// Starts reading the pixels of its file on a worker thread, for a host that will soon draw them.
+    /// What the context uploads: pixels read ahead come with their colours premultiplied already.
+    struct Pixels {
+        Resource<Picture> picture;
+        bool premultiplied = false;
+    };
+    /// The pixels read ahead, once, or else `picture()`.
+    Pixels pixels() const;
+    /// Starts reading the pixels of its file on a worker thread, and premultiplying them, for a host that will soon
+    /// draw them.
     void ReadAhead() const;
     /// Lets go of pixels that can be read again from their file. The context calls it once it holds its copy.
     void Uploaded() const;

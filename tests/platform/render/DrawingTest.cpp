@@ -245,6 +245,23 @@ TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOfOnceUploadedAndReadAgainAheadO
     EXPECT_ANY_THROW(Texture(folder() / "Missing.png", Texture::Kind::Clamped));
 }
 
+TEST_F(DrawingTest, APictureReadAheadIsPremultipliedOnceAndStillReadsStraight) {
+    const Color32 halfRed{255, 0, 0, 128};
+    Picture faint(1, 1, halfRed);
+    const std::filesystem::path file = folder() / "Faint.png";
+    faint.WritePng(file);
+    const auto readAhead = std::make_shared<Texture>(file, Texture::Kind::Clamped);
+    readAhead->ReadAhead();
+    overlay.Add(Quad::Upright({0, 0, 30, 100}, {0, 0, 1, 1}, White), readAhead);
+    overlay.Add(Quad::Upright({30, 0, 30, 100}, {0, 0, 1, 1}, White), std::make_shared<Texture>(faint));
+
+    // Beside the same picture uploaded straight, and plainly over the background.
+    const Picture picture = Draw();
+    EXPECT_EQ(picture.at(15, 50), picture.at(45, 50));
+    EXPECT_THAT(picture.at(15, 50), testing::Not(LooksLike(picture.at(80, 50))));
+    EXPECT_EQ(readAhead->picture()->at(0, 0), halfRed);
+}
+
 TEST_F(DrawingTest, EveryShippedMaterialLoadsAndABrokenOneNamesItsLine) {
     const std::vector<std::string> names = Resources::List("materials", ".json");
     EXPECT_FALSE(names.empty());

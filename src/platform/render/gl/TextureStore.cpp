@@ -9,11 +9,6 @@ namespace {
 constexpr int SmallestSpriteLevel = 2;
 constexpr int StripRows = 64;
 
-Color32 Premultiplied(Color32 pixel) {
-    const auto scale = [&](uint8_t part) { return static_cast<uint8_t>((part * pixel.a + 127) / 255); };
-    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
-}
-
 /// Its colours must be premultiplied.
 Picture Halved(const Picture& picture) {
     Picture half((picture.width + 1) / 2, (picture.height + 1) / 2);
@@ -61,27 +56,33 @@ TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
 void TextureStore::Upload(const Texture& texture) {
     // A render texture that no camera has drawn yet is one clear pixel.
     static const Picture Blank(1, 1);
-    const Resource<Picture> held = texture.picture();
-    const Picture& picture = held ? *held : Blank;
+    Texture::Pixels held = texture.pixels();
+    const Picture& picture = held.picture ? *held.picture : Blank;
+    const auto premultiplied = [&](Color32 pixel) { return held.premultiplied ? pixel : pixel.Premultiplied(); };
     // GLES 3 promises only 2048 pixels a side, which is less than a page of the sprite atlas.
     if (std::max(picture.width, picture.height) > LargestTextureSide()) {
         Picture staged = picture;
-        std::ranges::transform(staged.pixels, staged.pixels.begin(), Premultiplied);
+        std::ranges::transform(staged.pixels, staged.pixels.begin(), premultiplied);
         while (std::max(staged.width, staged.height) > LargestTextureSide())
             staged = Halved(staged);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, staged.width, staged.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      staged.pixels.data());
     } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     held.premultiplied ? picture.pixels.data() : nullptr);
         // A strip at a time, so that a page of the atlas is never held a third time at its full size.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        for (int row = 0; row < picture.height; row += StripRows) {
+        for (int row = 0; row < picture.height && !held.premultiplied; row += StripRows) {
             const int rows = std::min(StripRows, picture.height - row);
             const auto first = picture.pixels.begin() + static_cast<ptrdiff_t>(row) * picture.width;
             _strip.resize(static_cast<size_t>(rows) * picture.width);
-            std::transform(first, first + static_cast<ptrdiff_t>(_strip.size()), _strip.begin(), Premultiplied);
+            std::transform(first, first + static_cast<ptrdiff_t>(_strip.size()), _strip.begin(), premultiplied);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, _strip.data());
         }
     }
+
+    // The context holds its copy: the pixels go before the smaller levels are made, so as not to be held beside both.
+    texture.Uploaded();
+    held.picture.reset();
 
     if (texture.kind() == Texture::Kind::Tiled) {
         // Blending two levels would add a sixth to the time that a software rasteriser takes for a frame.
@@ -94,5 +95,4 @@ void TextureStore::Upload(const Texture& texture) {
     } else {
         SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
     }
-    texture.Uploaded();
 }
