@@ -17,4 +17,13 @@ struct DebugOption {
     void (DebugOptions::*run)() = nullptr;
     int32_t (DebugOptions::*get)() const = nullptr;
     void (DebugOptions::*set)(int32_t) = nullptr;
+
+    /// A row of each kind, so that a row holds only the members that its kind uses.
+    static constexpr DebugOption Action(std::string_view category, std::string_view name, void (DebugOptions::*run)()) {
+        return {category, name, Kind::Action, run};
+    }
+    static constexpr DebugOption Number(std::string_view category, std::string_view name,
+                                        int32_t (DebugOptions::*get)() const, void (DebugOptions::*set)(int32_t)) {
+        return {category, name, Kind::Number, nullptr, get, set};
+    }
 };
