@@ -16,6 +16,7 @@
 
 void LevelEndBonus::Setup(Contexts& contexts) {
     _unpaid.Reset();
+    _isOwed = true;
     _subscriptions.Clear();
     _subscriptions.ListenTo<IGameDestroyedListener>(gameObject().GetInParent<EngineView>()->LinkedEntity(), this);
     _bonusButton->AddClickListener(_unpaid, [this] { GetBonusRewardedCurrency(); });
@@ -47,7 +48,13 @@ void LevelEndBonus::Bind(Fields& fields) {
 }
 
 void LevelEndBonus::OnDestroyed(GameEntity) {
+    PayNow();
+}
+
+void LevelEndBonus::PayNow() {
     GameContext& game = Contexts::sharedInstance().game;
+    if (!_isOwed)
+        return;
     // At a tear-down the balance goes too, or is gone already: no pass is left to collect a pickup, so none must be
     // made or reported.
     if (!game.hasCurrency() || game.currencyEntity().isDestroyed())
@@ -96,6 +103,7 @@ void LevelEndBonus::GetBonusCurrency() {
 }
 
 void LevelEndBonus::Settle(int32_t paid) {
+    _isOwed = false;
     _unpaid.Reset();
     _subscriptions.Clear();
     GameContext& game = Contexts::sharedInstance().game;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The coins of a won level are paid by the view that shows them, exactly once for each `Setup`: multiplied when the
-// player watches a video for them, or else plain when the popup that holds the view closes. A popup that is only
-// covered by another has not closed.
+// player watches a video for them, or else plain as the player continues, or when the popup that holds the view closes
+// some other way. A popup that is only covered by another has not closed.
 #include "platform/audio/AudioClip.h"
 #include "progression/levelend/Entrance.h"
 #include "ui/widgets/UiButton.h"
@@ -17,6 +17,9 @@ public:
 
     void Bind(Fields& fields) override;
     void OnDestroyed(GameEntity popup) override;
+    /// Pays the plain amount now, unless the coins are paid already. The popup calls it before it starts the next
+    /// level, which is saved at once: the coins must not reach the save later than the win.
+    void PayNow();
 
 protected:
     /// Brings the view's own parts into their first state. The amount and the texts are set already.
@@ -52,6 +55,7 @@ private:
     Resource<AudioClip> _revealSound;
 
     int32_t _currency = 0;
+    bool _isOwed = false;
     /// Both last from `Setup` until the coins are paid.
     Subscriptions _subscriptions;
     Scope _unpaid;

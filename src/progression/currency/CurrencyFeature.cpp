@@ -82,6 +82,8 @@ private:
 } // namespace
 
 CurrencyFeature::CurrencyFeature(Contexts& contexts) {
-    AddAll<InitializeFlyingCurrencySystem, CurrencyUserDataSystem, CollectCurrencySystem>(contexts);
+    // The balance is saved in the pass that pays it, so that no frame's commit holds a win, a watched video or a
+    // price without the coins that came with it.
+    AddAll<InitializeFlyingCurrencySystem, CollectCurrencySystem, CurrencyUserDataSystem>(contexts);
     AddAll<TotalCurrencySpentUserDataSystem, TotalCurrencySpentSystem>(contexts);
 }

@@ -3,6 +3,7 @@
 #include "app/ads/AdService.h"
 #include "app/random/RandomService.h"
 #include "platform/scene/ScriptFields.h"
+#include "progression/bonus/LevelEndBonus.h"
 #include "progression/levelend/Celebration.h"
 #include "progression/levelend/LevelContinuation.h"
 #include "ui/text/Localization.h"
@@ -51,6 +52,8 @@ void LevelEndPopup::ContinueOnce() {
     if (std::exchange(_hasContinued, true))
         return;
     ContinueButton->RemoveClickListener(listenerScope());
+    for (const Handle<LevelEndBonus>& bonus : gameObject().GetAllInChildren<LevelEndBonus>(Search::All))
+        bonus->PayNow();
     Continue();
 }
 

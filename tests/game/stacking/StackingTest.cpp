@@ -117,7 +117,8 @@ TEST_F(StackingTest, APerfectTowerEarnsThreeStarsAndLeadsOnToTheNextLevel) {
     EXPECT_TRUE(ShowsText("A towering feast!"));
     Tap("ContinueButton");
     WaitForBoard();
-    EXPECT_EQ(*events, (LevelEvents::Lines{"complete 7", "start 8", "level_end 20 to 20 lvl_7"}));
+    // The coins are paid as the player continues, before the next level starts.
+    EXPECT_EQ(*events, (LevelEvents::Lines{"complete 7", "level_end 20 to 20 lvl_0", "start 8"}));
     EXPECT_FALSE(IsAnythingLeft());
     WaitUntil([] { return Balance() == Coins; }, "the coins");
     Restart();

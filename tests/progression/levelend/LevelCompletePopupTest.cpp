@@ -6,6 +6,7 @@
 #include "harness/RewardTest.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
+#include "platform/storage/SettingsFile.h"
 #include "progression/levelend/Celebration.h"
 #include "progression/progressbars/LevelProgressView.h"
 
@@ -31,6 +32,19 @@ protected:
         RunFrames();
         app().isAsyncLoading(false);
         RunFrames(2);
+    }
+
+    /// What a kill would leave in the save now: the balance, the levels won and the videos watched.
+    struct Saved {
+        int64_t coins, levels, videos;
+    };
+    Saved ReadSave() const {
+        const SettingValues values = SettingsFile::Read(options.data / "settings.db");
+        const auto read = [&values](const char* key) {
+            const auto found = values.find(key);
+            return found == values.end() ? -1 : std::get<int64_t>(found->second);
+        };
+        return {read("Game.Currency"), read("Plyfold.CompletedLevels"), read("Tessaro.Ads.TotalRewardedVideos")};
     }
 
     static Plyfold::LevelProgressView& Bar() { return *Scenes::FindAll<Plyfold::LevelProgressView>().at(0); }
@@ -89,6 +103,31 @@ TEST_F(LevelCompletePopupTest, OnlyAFinishedVideoMultipliesAndThenNothingMoreIsP
     ContinueTo(5);
     EXPECT_EQ(Balance(), Multiplied);
     EXPECT_THAT(*events, ElementsAre("level_end 20 to 60 lvl3", "start 5"));
+}
+
+// A kill may come between any two frames. Whatever frame it follows, the save holds the coins of a watched video with
+// the video, and those of a level with its win.
+TEST_F(LevelCompletePopupTest, NoFrameSavesAWinOrAVideoWithoutItsCoins) {
+    constexpr int Frames = 6;
+    Win(4);
+    const int64_t level = ReadSave().levels;
+    WatchVideo("bonusButton");
+    for (int frame = 0; frame < Frames; ++frame, RunFrames()) {
+        const Saved saved = ReadSave();
+        EXPECT_EQ(saved.coins, saved.videos > 0 ? Multiplied : 0) << "frame " << frame;
+    }
+    EXPECT_EQ(ReadSave().videos, 1);
+
+    ContinueTo(5);
+    WinLevel();
+    WaitForModal(CompletePopup);
+    WaitUntil([this] { return CanTap("ContinueButton"); });
+    Tap("ContinueButton");
+    for (int frame = 0; frame < Frames; ++frame, RunFrames()) {
+        const Saved saved = ReadSave();
+        EXPECT_EQ(saved.coins, saved.levels > level + 1 ? Multiplied + Coins : Multiplied) << "frame " << frame;
+    }
+    EXPECT_EQ(ReadSave().levels, level + 2);
 }
 
 TEST_F(LevelCompletePopupTest, AVideoThatEndsAfterThePopupHasClosedPaysNothingMore) {
