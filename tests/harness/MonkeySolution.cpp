@@ -20,6 +20,9 @@ std::string SolutionDrags(const DriverAnswer& board, bool isTutorial) {
         if (stack["ids"].size() != 1)
             return {};
         const Vector2Int cell(stack["cell"][0].get<int>(), stack["cell"][1].get<int>());
+        // The solver knows only boards as small as the campaign's.
+        if (!Layout::Contains(cell))
+            return {};
         layout.at(cell) =
             stack["ids"][0] == Plyfold::IngredientIds::Bread ? Layout::Cell::Bread : Layout::Cell::Ingredient;
         grabs[{cell.x, cell.y}] = Vector2(stack["at"][0].get<float>(), stack["at"][1].get<float>());

@@ -2,6 +2,8 @@
 
 #include "levels/maker/Campaign.h"
 #include "levels/solver/Solver.h"
+#include "platform/core/Error.h"
+#include "platform/mesh/Picture.h"
 #include "platform/resources/Resources.h"
 #include "support/ProcessTest.h"
 
@@ -29,6 +31,31 @@ TEST(FoldRulesTest, SolverTellsLostBoardsFromSolvableOnes) {
     EXPECT_EQ(Solve(Layout::FromRows("BBo"))->size(), 2u);
     // Only one of four first folds is right, and then either of the two that are left.
     EXPECT_DOUBLE_EQ(RandomWinChance(Layout::FromRows("BBo")), 0.25);
+}
+
+using LevelFilesTest = ProcessTest;
+
+// The level tools take the campaign's small boards. Any other is refused in words that name it; none ends them with a
+// bare range error, nor is folded onto the grid as another board.
+TEST_F(LevelFilesTest, ABoardBeyondTheGridOrAPictureThatIsNoneIsRefusedByName) {
+    const struct {
+        const char* name;
+        int width, height;
+    } pictures[] = {{"wide", 5, 2}, {"tall", 2, 5}, {"large", 9, 9}};
+    for (const auto& [name, width, height] : pictures) {
+        const std::filesystem::path file = folder() / fmt::format("{}.png", name);
+        Picture(width, height, Color32{0x1E, 0x9E, 0x68, 0xFF}).WritePng(file);
+        EXPECT_THAT([&] { Layout::ReadPng(file); },
+                    testing::ThrowsMessage<Error>(testing::AllOf(
+                        testing::HasSubstr(file.string()), testing::HasSubstr(fmt::format("{} x {}", width, height)))))
+            << name;
+    }
+    const std::filesystem::path garbage = WriteFile("garbage.png", "not a picture");
+    EXPECT_THAT([&] { Layout::ReadPng(garbage); }, testing::ThrowsMessage<Error>(testing::HasSubstr(garbage.string())));
+
+    for (const char* rows : {"ooooo/BB", "o/o/o/o/BB"})
+        EXPECT_THAT([&] { Layout::FromRows(rows); }, testing::ThrowsMessage<Error>(testing::HasSubstr(rows))) << rows;
+    EXPECT_EQ(Layout::FromRows("oooo/o/o/BB..").Stacks().size(), 8u) << "a full grid";
 }
 
 using ShippedLevelsTest = ProcessTest;

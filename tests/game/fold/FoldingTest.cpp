@@ -2,6 +2,7 @@
 #include "game/provider/IChallengeLevelProvider.h"
 #include "game/skin/IngredientService.h"
 #include "harness/BoardTest.h"
+#include "platform/mesh/Picture.h"
 
 namespace {
 
@@ -60,6 +61,20 @@ TEST_F(FoldingTest, TheTutorialDealsIngredientsInOrderAndLaterBoardsAlwaysShowTh
         others.insert(idAt(2, 1));
     }
     EXPECT_GT(others.size(), 1u);
+}
+
+TEST_F(FoldingTest, APictureOfAnySizeMakesItsBoard) {
+    constexpr Color32 Bread{0xFF, 0xC2, 0x33, 0xFF}, Ingredient{0x1E, 0x9E, 0x68, 0xFF};
+    constexpr int Width = 7;
+    Picture picture(Width, 1, Ingredient);
+    picture.at(0, 0) = picture.at(Width - 1, 0) = Bread;
+    std::filesystem::create_directories(options.assets / "levels");
+    picture.WritePng(options.assets / "levels/Wide.png");
+    options.overrides.push_back(R"(Plyfold Config:LevelTextures=["Levels/Wide"])");
+    PlayLevel(8);
+    ASSERT_EQ(Stacks().size(), size_t{Width});
+    EXPECT_EQ(Stacks().rbegin()->first, std::pair(Width - 1, 0));
+    EXPECT_FLOAT_EQ(game().levelBounds().Value.size().x, Width - 1);
 }
 
 TEST_F(FoldingTest, ABoardIsBuiltEvenWithNoIngredientUnlocked) {

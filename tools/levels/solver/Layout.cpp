@@ -1,6 +1,7 @@
 #include "levels/solver/Layout.h"
 
 #include "model/fold/IngredientIds.h"
+#include "platform/core/Error.h"
 #include "platform/mesh/Picture.h"
 
 namespace {
@@ -38,6 +39,11 @@ uint32_t Encode(Stacks stacks) {
 
 } // namespace
 
+size_t Layout::IndexOf(Vector2Int cell) {
+    Require(Contains(cell), "The cell ({}, {}) is off the {} x {} board.", cell.x, cell.y, Side, Side);
+    return static_cast<size_t>(cell.x * Side + cell.y);
+}
+
 Layout Layout::FromRows(std::string_view rows) {
     Layout layout;
     Vector2Int cell(0, Side - 1);
@@ -46,6 +52,7 @@ Layout Layout::FromRows(std::string_view rows) {
             cell = {0, cell.y - 1};
             continue;
         }
+        Require(Contains(cell), "The rows \"{}\" make a board larger than {} x {}.", rows, Side, Side);
         layout.at(cell) = mark == 'B' ? Cell::Bread : mark == 'o' ? Cell::Ingredient : Cell::Empty;
         ++cell.x;
     }
@@ -54,6 +61,9 @@ Layout Layout::FromRows(std::string_view rows) {
 
 Layout Layout::ReadPng(const std::filesystem::path& file) {
     const Picture picture = Picture::ReadPng(file);
+    Require(picture.width <= Side && picture.height <= Side,
+            "{}: a board of {} x {} cells, larger than the {} x {} that the level tools take.", file.string(),
+            picture.width, picture.height, Side, Side);
     Layout layout;
     for (int x = 0; x < picture.width; ++x)
         for (int y = 0; y < picture.height; ++y)
