@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -25,6 +26,27 @@ struct FolderClaim {
             close(descriptor);
     }
 };
+
+/// The files whose last write failed. A failure is logged once for each, until a write to it succeeds again: a disk
+/// that stays full would otherwise fill the log with one line a write.
+struct FailingFiles {
+    std::set<std::string, std::less<>> names;
+};
+
+/// `cause` says why a write failed.
+bool Report(std::string_view name, bool written, const std::string& cause = {}) {
+    std::set<std::string, std::less<>>& failing = Global<FailingFiles>().names;
+    if (written) {
+        if (const auto found = failing.find(name); found != failing.end()) {
+            failing.erase(found);
+            Console::Log("{} is written again.", name);
+        }
+    } else if (failing.emplace(name).second) {
+        Console::LogWarning("Cannot write to {} ({}). Its changes are lost until it can be written again.", name,
+                            cause);
+    }
+    return written;
+}
 
 std::filesystem::path EnvironmentPath(const char* name) {
     const char* value = std::getenv(name);
@@ -78,11 +100,16 @@ void DataFolder::Write(std::string_view name, std::string_view content) {
         return;
     const std::string draft = path->string() + ".new";
     std::error_code error;
-    const bool written = (std::ofstream(draft, std::ios::binary) << content).flush().good();
-    if (written)
+    if (!(std::ofstream(draft, std::ios::binary) << content).flush().good())
+        error = errno ? std::error_code(errno, std::generic_category()) : std::make_error_code(std::errc::io_error);
+    else
         std::filesystem::rename(draft, *path, error);
-    if (!written || error)
-        Console::LogWarning("Cannot write to {}.", name);
+    if (error) {
+        // What reached the disk of the draft is of no use, and takes room.
+        std::error_code ignored;
+        std::filesystem::remove(draft, ignored);
+    }
+    Report(name, !error, error.message());
 }
 
 bool DataFolder::AppendLine(std::string_view name, std::string_view line, size_t maxBytes) {
@@ -93,5 +120,6 @@ bool DataFolder::AppendLine(std::string_view name, std::string_view line, size_t
     if (const auto size = std::filesystem::file_size(*path, error); !error && size + line.size() >= maxBytes)
         std::filesystem::rename(*path, path->string() + ".old", error);
     std::ofstream file(*path, std::ios::binary | std::ios::app);
-    return (file << line << '\n').flush().good();
+    const bool written = (file << line << '\n').flush().good();
+    return Report(name, written, written ? "" : std::generic_category().message(errno));
 }

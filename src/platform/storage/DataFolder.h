@@ -21,10 +21,12 @@ public:
     /// The content of a small file; nothing when it cannot be read.
     static std::optional<std::string> Read(std::string_view name);
 
-    /// Replaces a small file, whole or not at all. A failure is logged. Does nothing while no folder is open.
+    /// Replaces a small file, whole or not at all. Does nothing while no folder is open.
     static void Write(std::string_view name, std::string_view content);
 
     /// Adds a line to a log file. Before that would grow past `maxBytes`, the file replaces its predecessor
     /// `<name>.old` and a new one begins. Returns whether the line was written.
     static bool AppendLine(std::string_view name, std::string_view line, size_t maxBytes);
+
+    // A file that these fail to write is logged once, and once more when it is written again.
 };

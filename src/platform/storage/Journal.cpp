@@ -1,6 +1,5 @@
 #include "platform/storage/Journal.h"
 
-#include "platform/core/Console.h"
 #include "platform/core/Global.h"
 #include "platform/storage/DataFolder.h"
 
@@ -14,7 +13,6 @@ constexpr std::string_view JournalName = "journal.jsonl";
 
 struct JournalState {
     std::string inMemory;
-    bool warned = false;
 };
 
 JournalJson ToJournalJson(const Parameter::Value& value) {
@@ -43,8 +41,8 @@ void WriteJournalEntry(const JournalJson& entry) {
         if (state.inMemory.size() + line.size() >= Journal::MaxBytes)
             state.inMemory.clear();
         state.inMemory += line + '\n';
-    } else if (!DataFolder::AppendLine(JournalName, line, Journal::MaxBytes) && !std::exchange(state.warned, true)) {
-        Console::LogWarning("Cannot write to {}.", JournalName);
+    } else {
+        DataFolder::AppendLine(JournalName, line, Journal::MaxBytes);
     }
 }
 
