@@ -82,8 +82,11 @@ void ViewBuilder::AddMesh(const Resource<Mesh>& mesh, Submesh part, const Materi
         _casters.push_back({static_cast<uint32_t>(_entries.size() - 1), likeness, bounds});
     if (seen && material.transparent)
         Enqueue(Queue::SeeThrough, sortingOrder, NearnessOf(bounds.center()));
+    else if (seen && backdrop)
+        // Ground lies on ground, the smaller on the larger: from the smallest, what lies on top hides the rest first.
+        Enqueue(Queue::Backdrop, 0, glm::length(bounds.extents()));
     else if (seen)
-        Enqueue(backdrop ? Queue::Backdrop : Queue::Solid, likeness, -NearnessOf(bounds.center()));
+        Enqueue(Queue::Solid, likeness, -NearnessOf(bounds.center()));
     if (seen && material.shading == Shading::Water)
         _pass->waterPhase = static_cast<float>(std::fmod(Time::Instance().time, WaterPeriod));
 }
