@@ -114,7 +114,8 @@ class Game:
         except (BrokenPipeError, ValueError):
             return None
         answer = self.process.stdout.readline()
-        return json.loads(answer) if answer else None
+        # A kill can land while a long answer is being written; the part that got out ends without its newline.
+        return json.loads(answer) if answer.endswith("\n") else None
 
     def kill_after(self, seconds):
         self.killer = threading.Timer(seconds, self.process.send_signal, [signal.SIGKILL])
