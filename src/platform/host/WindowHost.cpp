@@ -38,7 +38,8 @@ void ReadWallClock() {
 
 class WindowLoop {
 public:
-    explicit WindowLoop(const RunOptions& options) : _run(options, GameRun::Desktop::Use) {}
+    // The atlas is decoded while the window opens and the game starts, which take about as long.
+    explicit WindowLoop(const RunOptions& options) : _window(Sprite::ReadAhead), _run(options, GameRun::Desktop::Use) {}
 
     void Run() {
         _window.Show();
@@ -128,8 +129,6 @@ int PlayInWindow(const RunOptions& options) {
         std::random_device entropy;
         EngineRandom::Seed(uint64_t{entropy()} << 32 | entropy());
         ReadWallClock();
-        // The atlas is decoded while the window opens and the game starts, which take about as long.
-        Sprite::ReadAhead();
         WindowLoop(options).Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
