@@ -11,6 +11,7 @@
 #include "platform/host/Window.h"
 #include "platform/host/WindowInput.h"
 #include "platform/input/Input.h"
+#include "platform/vendors/LaterAnswers.h"
 
 #include <SDL.h>
 
@@ -108,6 +109,13 @@ private:
         // How long a start takes is measured up to this line.
         if (Application::Instance().usable && !std::exchange(_shownUsable, true))
             Console::Log("The game is up and takes input.");
+        // Until then, a frame that answers wait for follows the last at once: the start is a chain of answers that
+        // each come a frame later, and nothing on screen needs the pace yet. A start that waits for the player, as
+        // for consent, keeps the pace.
+        if (!_shownUsable && LaterAnswers::Waiting()) {
+            _nextFrame = FrameClock::now();
+            return;
+        }
         // The swap alone would not keep the pace: it is skipped for an unchanged frame, and vsync may be off.
         const int target = Application::Instance().targetFrameRate;
         const auto period =
