@@ -11,6 +11,7 @@
 #include "platform/host/Window.h"
 #include "platform/host/WindowInput.h"
 #include "platform/input/Input.h"
+#include "platform/text/Font.h"
 #include "platform/vendors/LaterAnswers.h"
 
 #include <SDL.h>
@@ -39,8 +40,13 @@ void ReadWallClock() {
 
 class WindowLoop {
 public:
-    // The atlas is decoded while the window opens and the game starts, which take about as long.
-    explicit WindowLoop(const RunOptions& options) : _window(Sprite::ReadAhead), _run(options, GameRun::Desktop::Use) {}
+    // The atlases are decoded while the window opens and the game starts, which take about as long.
+    explicit WindowLoop(const RunOptions& options)
+        : _window([] {
+              Sprite::ReadAhead();
+              Font::ReadAhead();
+          }),
+          _run(options, GameRun::Desktop::Use) {}
 
     void Run() {
         _window.Show();
