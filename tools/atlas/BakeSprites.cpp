@@ -20,9 +20,14 @@
 
 namespace {
 
-/// At the full size, one page holds nearly all of the interface, so that a screen takes few draw calls. A smaller set
-/// has pages smaller in proportion: several of them decode at once, and none is too large for a small GPU.
+/// At the full size, one page holds nearly all of the interface, so that a screen takes few draw calls.
 constexpr int PageSide = 4096;
+
+/// A smaller set is drawn on a small screen, where a start waits for its pages: they are half as wide and high again
+/// as its scale makes them, so that several decode at once, for a few more draw calls.
+int PageSideAt(float scale) {
+    return scale < 1 ? static_cast<int>(std::lround(PageSide * scale / 2)) : PageSide;
+}
 
 using Border = std::array<float, 4>;
 
@@ -163,7 +168,7 @@ void Bake(const std::string& stem, float scale, const std::map<std::string, std:
         sizes.push_back(drawing.size);
     }
 
-    const std::vector<SheetPlace> places = WriteSheets(bitmaps, Scaled(PageSide, scale), stem);
+    const std::vector<SheetPlace> places = WriteSheets(bitmaps, PageSideAt(scale), stem);
     std::string list;
     for (size_t index = 0; const auto& [name, file] : files) {
         const bool opaque =
