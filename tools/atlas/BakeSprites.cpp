@@ -1,5 +1,7 @@
-// bake-sprites STEM [PREFIX FOLDER]...: packs the SVG and PNG files below the folders into the pages STEM*.png, and
-// lists them in STEM.list. A sprite's name is the prefix and its path in the folder, without the extension.
+// bake-sprites [--scale S] STEM [PREFIX FOLDER]...: packs the SVG and PNG files below the folders into the pages
+// STEM*.png, and lists them in STEM.list. A sprite's name is the prefix and its path in the folder, without the
+// extension. With a scale, the pixels are drawn at that share of their size, for a smaller screen; the list still
+// gives sizes and borders at the full size, in which the game lays sprites out.
 
 #include "Sheet.h"
 #include "platform/core/Error.h"
@@ -18,8 +20,14 @@
 
 namespace {
 
-/// One page holds all of the interface, so that a screen takes few draw calls.
+/// At the full size, one page holds nearly all of the interface, so that a screen takes few draw calls.
 constexpr int PageSide = 4096;
+
+/// A smaller set is drawn on a small screen, where a start waits for its pages: they are half as wide and high again
+/// as its scale makes them, so that several decode at once, for a few more draw calls.
+int PageSideAt(float scale) {
+    return scale < 1 ? static_cast<int>(std::lround(PageSide * scale / 2)) : PageSide;
+}
 
 using Border = std::array<float, 4>;
 
@@ -30,7 +38,21 @@ Bitmap::Pixel Straightened(uint32_t word) {
     return {part(16), part(8), part(0), uint8_t(alpha)};
 }
 
-Bitmap DrawSvg(const std::filesystem::path& file) {
+/// A sprite as drawn, beside the size that the game lays it out at.
+struct Drawing {
+    struct Size {
+        int width = 0, height = 0;
+    };
+
+    Bitmap bitmap;
+    Size size;
+};
+
+int Scaled(int length, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(length) * scale)));
+}
+
+Drawing DrawSvg(const std::filesystem::path& file, float scale) {
     GError* error = nullptr;
     RsvgHandle* opened = rsvg_handle_new_from_file(file.c_str(), &error);
     if (!opened)
@@ -42,7 +64,12 @@ Bitmap DrawSvg(const std::filesystem::path& file) {
                 std::max(viewport.width, viewport.height) <= PageSide / 2,
             "{}: the svg element needs a width and a height, from 1 to {}", file.string(), PageSide / 2);
 
-    Bitmap bitmap(std::lround(viewport.width), std::lround(viewport.height));
+    const Drawing::Size size{static_cast<int>(std::lround(viewport.width)),
+                             static_cast<int>(std::lround(viewport.height))};
+    Bitmap bitmap(Scaled(size.width, scale), Scaled(size.height, scale));
+    // Whole pixels: the drawing fills the bitmap at either scale, as the sprite's place on its page is all of it.
+    viewport.width *= static_cast<double>(bitmap.width) / size.width;
+    viewport.height *= static_cast<double>(bitmap.height) / size.height;
     std::vector<uint32_t> words(bitmap.pixels.size());
     const std::shared_ptr<cairo_surface_t> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_ARGB32,
@@ -53,21 +80,51 @@ Bitmap DrawSvg(const std::filesystem::path& file) {
         Fail("{}: {}", file.string(), error->message);
     cairo_surface_flush(surface.get());
     std::ranges::transform(words, bitmap.pixels.begin(), Straightened);
-    return bitmap;
+    return {std::move(bitmap), size};
 }
 
-Bitmap ReadPng(const std::filesystem::path& file) {
+/// Each pixel the average of those that it covers, weighted by their alpha so that clear ones lend it no colour.
+Bitmap Shrunk(const Bitmap& from, int width, int height) {
+    Bitmap to(width, height);
+    const float across = static_cast<float>(from.width) / width, down = static_cast<float>(from.height) / height;
+    const auto span = [](int at, float step, int length) {
+        const int first = static_cast<int>(static_cast<float>(at) * step);
+        return std::pair(first,
+                         std::clamp(static_cast<int>(std::ceil(static_cast<float>(at + 1) * step)), first + 1, length));
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto [left, right] = span(x, across, from.width);
+            const auto [top, bottom] = span(y, down, from.height);
+            std::array<uint32_t, 4> sum{};
+            for (int row = top; row < bottom; ++row)
+                for (int column = left; column < right; ++column) {
+                    const Bitmap::Pixel pixel = from.at(column, row);
+                    for (size_t part = 0; part < 3; ++part)
+                        sum[part] += uint32_t{pixel[part]} * pixel[3];
+                    sum[3] += pixel[3];
+                }
+            const auto count = static_cast<uint32_t>((right - left) * (bottom - top));
+            const auto part = [&](size_t index) { return uint8_t(sum[3] ? (sum[index] + sum[3] / 2) / sum[3] : 0); };
+            to.at(x, y) = {part(0), part(1), part(2), uint8_t((sum[3] + count / 2) / count)};
+        }
+    return to;
+}
+
+Drawing ReadPng(const std::filesystem::path& file, float scale) {
     int width = 0, height = 0;
     const std::shared_ptr<stbi_uc> bytes(stbi_load(file.c_str(), &width, &height, nullptr, sizeof(Bitmap::Pixel)),
                                          stbi_image_free);
     Require(bytes != nullptr, "{}: cannot be read as a picture", file.string());
     Bitmap bitmap(width, height);
     std::memcpy(bitmap.pixels.data(), bytes.get(), std::span(bitmap.pixels).size_bytes());
-    return bitmap;
+    if (scale == 1)
+        return {std::move(bitmap), {width, height}};
+    return {Shrunk(bitmap, Scaled(width, scale), Scaled(height, scale)), {width, height}};
 }
 
 /// The root element's `data-border`: "all", "horizontal vertical" or "left top right bottom".
-Border ReadBorder(const std::filesystem::path& file, const Bitmap& bitmap) {
+Border ReadBorder(const std::filesystem::path& file, Drawing::Size size) {
     pugi::xml_document document;
     document.load_file(file.c_str());
     std::istringstream text(document.document_element().attribute("data-border").as_string("0"));
@@ -77,8 +134,8 @@ Border ReadBorder(const std::filesystem::path& file, const Bitmap& bitmap) {
     Border border;
     for (size_t edge = 0; edge < border.size(); ++edge)
         border[edge] = given[edge % given.size()];
-    Require(std::ranges::min(border) >= 0 && border[0] + border[2] <= bitmap.width &&
-                border[1] + border[3] <= bitmap.height,
+    Require(std::ranges::min(border) >= 0 && border[0] + border[2] <= static_cast<float>(size.width) &&
+                border[1] + border[3] <= static_cast<float>(size.height),
             "{}: data-border does not fit the picture", file.string());
     return border;
 }
@@ -99,22 +156,25 @@ std::map<std::string, std::filesystem::path> FindSprites(std::span<char*> prefix
     return files;
 }
 
-void Bake(const std::string& stem, const std::map<std::string, std::filesystem::path>& files) {
+void Bake(const std::string& stem, float scale, const std::map<std::string, std::filesystem::path>& files) {
     std::vector<Bitmap> bitmaps;
+    std::vector<Drawing::Size> sizes;
     std::vector<Border> borders;
     for (const auto& [name, file] : files) {
         const bool drawn = file.extension() == ".svg";
-        bitmaps.push_back(drawn ? DrawSvg(file) : ReadPng(file));
-        borders.push_back(drawn ? ReadBorder(file, bitmaps.back()) : Border{});
+        Drawing drawing = drawn ? DrawSvg(file, scale) : ReadPng(file, scale);
+        borders.push_back(drawn ? ReadBorder(file, drawing.size) : Border{});
+        bitmaps.push_back(std::move(drawing.bitmap));
+        sizes.push_back(drawing.size);
     }
 
-    const std::vector<SheetPlace> places = WriteSheets(bitmaps, PageSide, stem);
+    const std::vector<SheetPlace> places = WriteSheets(bitmaps, PageSideAt(scale), stem);
     std::string list;
     for (size_t index = 0; const auto& [name, file] : files) {
         const bool opaque =
             std::ranges::all_of(bitmaps[index].pixels, [](const Bitmap::Pixel& pixel) { return pixel[3] == 255; });
         list += fmt::format("\"{}\" {} {} {} {} {} {:d}\n", name, places[index].page, places[index].uv,
-                            bitmaps[index].width, bitmaps[index].height, fmt::join(borders[index], " "), opaque);
+                            sizes[index].width, sizes[index].height, fmt::join(borders[index], " "), opaque);
         ++index;
     }
     WriteText(stem + ".list", list);
@@ -123,8 +183,15 @@ void Bake(const std::string& stem, const std::map<std::string, std::filesystem::
 } // namespace
 
 int main(int count, char** arguments) try {
-    Require(count >= 2 && count % 2 == 0, "usage: bake-sprites STEM [PREFIX FOLDER]...");
-    Bake(arguments[1], FindSprites({arguments + 2, arguments + count}));
+    std::span<char*> words(arguments + 1, count - 1);
+    float scale = 1;
+    if (words.size() >= 2 && std::string_view(words[0]) == "--scale") {
+        scale = std::stof(words[1]);
+        words = words.subspan(2);
+    }
+    Require(!words.empty() && words.size() % 2 == 1 && scale > 0 && scale <= 1,
+            "usage: bake-sprites [--scale 0..1] STEM [PREFIX FOLDER]...");
+    Bake(words[0], scale, FindSprites(words.subspan(1)));
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

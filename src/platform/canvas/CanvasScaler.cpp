@@ -11,9 +11,13 @@ void CanvasScaler::referenceResolution(Vector2 value) {
         canvas->FitToScreen();
 }
 
-float CanvasScaler::scaleFactor() const {
-    const Vector2 ratio = glm::max(Picking::ScreenRect().size(), 1.0f) / glm::max(_referenceResolution, 1.0f);
+float CanvasScaler::ScaleFactor(Vector2 screen, Vector2 reference) {
+    const Vector2 ratio = glm::max(screen, 1.0f) / glm::max(reference, 1.0f);
     return std::min(ratio.x, ratio.y);
+}
+
+float CanvasScaler::scaleFactor() const {
+    return ScaleFactor(Picking::ScreenRect().size(), _referenceResolution);
 }
 
 void CanvasScaler::Bind(Fields& fields) {

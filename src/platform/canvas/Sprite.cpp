@@ -1,7 +1,9 @@
 #include "platform/canvas/Sprite.h"
 
+#include "platform/canvas/CanvasScaler.h"
 #include "platform/core/Error.h"
 #include "platform/core/Global.h"
+#include "platform/core/Screen.h"
 #include "platform/math/RectMath.h"
 #include "platform/render/Texture.h"
 
@@ -50,16 +52,60 @@ struct SpriteAtlas {
     }
 };
 
-/// The atlas that a host reads ahead, kept loaded for the whole run.
-struct ReadAtlas {
+/// The build bakes the sprites at the reference screen's size and at half of it, each set with its sizes in reference
+/// units, so that a layout is the same with either.
+struct SpriteSet {
+    float scale;
+    std::string_view atlas;
+};
+constexpr std::array<SpriteSet, 2> SpriteSets{{{0.5f, "sprites-half"}, {1, "sprites"}}};
+
+/// The set that the screen draws its sprites from. It keeps its atlas loaded for the whole run.
+struct ChosenSet {
+    const SpriteSet* set = nullptr;
     Resource<SpriteAtlas> atlas;
 };
+
+float ScreenScale() {
+    const Screen& screen = Screen::Instance();
+    return CanvasScaler::ScaleFactor(Vector2(screen.width, screen.height));
+}
+
+/// The smallest set that is not smaller than the screen shows it, so that no more pixels are decoded and kept than are
+/// drawn; the largest for a screen larger still. A smaller set counts only beside the largest, so that a folder that
+/// brings an atlas of its own is never mixed with the build's.
+const SpriteSet& SetFor(float scale) {
+    const SpriteSet& largest = SpriteSets.back();
+    const std::optional<std::filesystem::path> reference = Resources::Find("atlas", largest.atlas, ".list");
+    const auto beside = [&](const SpriteSet& set) {
+        if (&set == &largest)
+            return true;
+        const std::optional<std::filesystem::path> list = Resources::Find("atlas", set.atlas, ".list");
+        return reference && list && list->parent_path() == reference->parent_path();
+    };
+    const auto fits =
+        std::ranges::find_if(SpriteSets, [&](const SpriteSet& set) { return set.scale >= scale && beside(set); });
+    return fits != SpriteSets.end() ? *fits : largest;
+}
+
+/// The chosen set's atlas. A screen that has grown past the set chosen for it gets a larger set for the sprites that
+/// it loads from then on; those loaded already keep theirs.
+const Resource<SpriteAtlas>& ChosenAtlas() {
+    ChosenSet& chosen = Global<ChosenSet>();
+    const float scale = ScreenScale();
+    if (!chosen.set || (chosen.set->scale < scale && chosen.set != &SpriteSets.back())) {
+        const SpriteSet& fits = SetFor(scale);
+        if (!chosen.set || fits.scale > chosen.set->scale)
+            chosen = {&fits, Resources::Load<SpriteAtlas>(fits.atlas)};
+    }
+    return chosen.atlas;
+}
 
 } // namespace
 
 Resource<Sprite> Sprite::Load(std::string_view name) {
     // A sprite keeps its atlas loaded, so that all of them go on sharing its pages.
-    if (const Resource<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("sprites"))
+    if (const Resource<SpriteAtlas>& atlas = ChosenAtlas())
         if (const auto found = atlas->sprites.find(name); found != atlas->sprites.end())
             return {std::make_shared<Resource<SpriteAtlas>>(atlas), &found->second};
 
@@ -72,8 +118,7 @@ Resource<Sprite> Sprite::Load(std::string_view name) {
 }
 
 void Sprite::ReadAhead() {
-    const Resource<SpriteAtlas>& atlas = Global<ReadAtlas>().atlas = Resources::Load<SpriteAtlas>("sprites");
-    if (atlas)
+    if (const Resource<SpriteAtlas>& atlas = ChosenAtlas())
         for (const Resource<Page>& page : atlas->pages)
             page->Open()->ReadAhead();
 }

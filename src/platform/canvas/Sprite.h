@@ -20,8 +20,8 @@ struct Sprite {
     bool opaque = false;
 
     static Resource<Sprite> Load(std::string_view name);
-    /// Starts reading the atlas's pages on worker threads, and keeps the atlas loaded: for a host that is about to
-    /// open its window and draw.
+    /// Starts reading the pages of the atlas that fits the screen on worker threads, and keeps the atlas loaded: for a
+    /// host that is about to open its window and draw.
     static void ReadAhead();
     bool isSliced() const { return border.total() != Vector2(0); }
     const Resource<Texture>& texture() const;

@@ -35,11 +35,14 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
-SDL_Window* OpenPortraitWindow() {
+SDL_Window* OpenPortraitWindow(const std::function<void()>& sized) {
     Require(!FellBackOnNoDisplay(), "There is no display to open a window on.");
     SDL_Rect display{};
     SDL_GetDisplayUsableBounds(0, &display);
     const int height = std::max(SmallestHeight, static_cast<int>(static_cast<float>(display.h) * ShareOfDisplayHeight));
+    Screen::Instance().FitInto(Screen::PortraitWidth(height), height);
+    if (sized)
+        sized();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -73,8 +76,8 @@ Window::VideoSystem::~VideoSystem() {
     SDL_Quit();
 }
 
-Window::Window()
-    : _window(OpenPortraitWindow(), SDL_DestroyWindow),
+Window::Window(const std::function<void()>& sized)
+    : _window(OpenPortraitWindow(sized), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     Require(_context != nullptr, "This display does not offer OpenGL ES 3: {}", SDL_GetError());
     SDL_GL_SetSwapInterval(1);

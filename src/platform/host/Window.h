@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector.h"
 
+#include <functional>
 #include <memory>
 
 struct SDL_Window;
@@ -10,8 +11,10 @@ struct SDL_Window;
 /// of a wide one.
 class Window {
 public:
-    /// Opens it hidden, portrait and fitted to the display. Throws when there is no display or no GLES 3.
-    Window();
+    /// Opens it hidden, portrait and fitted to the display. Throws when there is no display or no GLES 3. `sized` runs
+    /// as soon as the `Screen` has the size that the window will have, before the window and its context take their
+    /// time to open: for work that depends on the size and can go on beside them.
+    explicit Window(const std::function<void()>& sized = {});
     ~Window();
 
     void Show();

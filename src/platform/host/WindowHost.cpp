@@ -11,6 +11,8 @@
 #include "platform/host/Window.h"
 #include "platform/host/WindowInput.h"
 #include "platform/input/Input.h"
+#include "platform/text/Font.h"
+#include "platform/vendors/LaterAnswers.h"
 
 #include <SDL.h>
 
@@ -38,7 +40,13 @@ void ReadWallClock() {
 
 class WindowLoop {
 public:
-    explicit WindowLoop(const RunOptions& options) : _run(options, GameRun::Desktop::Use) {}
+    // The atlases are decoded while the window opens and the game starts, which take about as long.
+    explicit WindowLoop(const RunOptions& options)
+        : _window([] {
+              Sprite::ReadAhead();
+              Font::ReadAhead();
+          }),
+          _run(options, GameRun::Desktop::Use) {}
 
     void Run() {
         _window.Show();
@@ -107,6 +115,13 @@ private:
         // How long a start takes is measured up to this line.
         if (Application::Instance().usable && !std::exchange(_shownUsable, true))
             Console::Log("The game is up and takes input.");
+        // Until then, a frame that answers wait for follows the last at once: the start is a chain of answers that
+        // each come a frame later, and nothing on screen needs the pace yet. A start that waits for the player, as
+        // for consent, keeps the pace.
+        if (!_shownUsable && LaterAnswers::Waiting()) {
+            _nextFrame = FrameClock::now();
+            return;
+        }
         // The swap alone would not keep the pace: it is skipped for an unchanged frame, and vsync may be off.
         const int target = Application::Instance().targetFrameRate;
         const auto period =
@@ -128,8 +143,6 @@ int PlayInWindow(const RunOptions& options) {
         std::random_device entropy;
         EngineRandom::Seed(uint64_t{entropy()} << 32 | entropy());
         ReadWallClock();
-        // The atlas is decoded while the window opens and the game starts, which take about as long.
-        Sprite::ReadAhead();
         WindowLoop(options).Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

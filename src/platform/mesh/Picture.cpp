@@ -6,6 +6,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -38,6 +40,24 @@ Picture Picture::ReadPng(const std::filesystem::path& file, Alpha alpha) {
                 pixel = pixel.Premultiplied();
     }
     return picture;
+}
+
+Picture Picture::Halved(Alpha alpha) const {
+    Picture half(std::max(1, width / 2), std::max(1, height / 2));
+    const auto colour = [&](int x, int y) {
+        const Color32 pixel = at(std::min(x, width - 1), std::min(y, height - 1));
+        return alpha == Alpha::Straight ? pixel.Premultiplied() : pixel;
+    };
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x) {
+            const std::array<Color32, 4> four{colour(2 * x, 2 * y), colour(2 * x + 1, 2 * y), colour(2 * x, 2 * y + 1),
+                                              colour(2 * x + 1, 2 * y + 1)};
+            const auto average = [&](uint8_t Color32::*part) {
+                return static_cast<uint8_t>((four[0].*part + four[1].*part + four[2].*part + four[3].*part + 2) / 4);
+            };
+            half.at(x, y) = {average(&Color32::r), average(&Color32::g), average(&Color32::b), average(&Color32::a)};
+        }
+    return half;
 }
 
 Vector2Int Picture::SizeOfPng(const std::filesystem::path& file) {

@@ -38,4 +38,9 @@ struct Picture {
 
     /// The colour at `uv`, blended from the four nearest pixels. The picture repeats outside 0..1.
     Color Sample(Vector2 uv) const;
+
+    /// The next smaller level of a texture: half as wide and as high, rounded down but at least one pixel, each pixel
+    /// the average of the four that it covers. The colours come out premultiplied; `alpha` says whether they are so
+    /// already or are straight.
+    Picture Halved(Alpha alpha) const;
 };

@@ -3,6 +3,9 @@
 #include "platform/core/Error.h"
 #include "platform/render/RecordFile.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 struct RenderTextureRecord {
     Vector2Int size{256};
@@ -47,15 +50,28 @@ Resource<Picture> Texture::picture() const {
 
 void Texture::ReadAhead() const {
     if (!_picture && !_file.empty() && !_reading.valid())
-        _reading = std::async(std::launch::async, [file = _file] {
-            return Resource<Picture>(std::make_shared<Picture>(Picture::ReadPng(file, Picture::Alpha::Premultiplied)));
+        _reading = std::async(std::launch::async, [file = _file, kind = _kind] {
+            auto picture = std::make_shared<Picture>(Picture::ReadPng(file, Picture::Alpha::Premultiplied));
+            std::vector<Picture> smaller = SmallerLevels(kind, *picture, Picture::Alpha::Premultiplied);
+            return Pixels{std::move(picture), true, std::move(smaller)};
         });
 }
 
 Texture::Pixels Texture::pixels() const {
     if (_reading.valid())
-        return {_reading.get(), true};
+        return _reading.get();
     return {picture(), false};
+}
+
+std::vector<Picture> Texture::SmallerLevels(Kind kind, const Picture& picture, Picture::Alpha alpha) {
+    const size_t count = kind == Kind::Tiled     ? std::numeric_limits<size_t>::max()
+                         : kind == Kind::Clamped ? SmallestSpriteLevel
+                                                 : 0;
+    std::vector<Picture> levels;
+    for (const Picture* last = &picture; levels.size() < count && std::max(last->width, last->height) > 1;
+         last = &levels.back())
+        levels.push_back(last->Halved(levels.empty() ? alpha : Picture::Alpha::Premultiplied));
+    return levels;
 }
 
 void Texture::Uploaded() const {

@@ -36,15 +36,23 @@ public:
 
     /// Null for a render texture.
     Resource<Picture> picture() const;
-    /// What the context uploads: pixels read ahead come with their colours premultiplied already.
+    /// What the context uploads: pixels read ahead come with their colours premultiplied already, and with their
+    /// smaller levels.
     struct Pixels {
         Resource<Picture> picture;
         bool premultiplied = false;
+        std::vector<Picture> smaller;
     };
+    /// Any smaller, and the neighbours in an atlas would run into each other.
+    static constexpr int SmallestSpriteLevel = 2;
+    /// The levels below `picture` that the context samples a texture of `kind` from, each half the last: down to one
+    /// pixel for a tiled texture, and to `SmallestSpriteLevel` for a clamped one. Made here, since a software
+    /// rasteriser takes several times as long to make them itself.
+    static std::vector<Picture> SmallerLevels(Kind kind, const Picture& picture, Picture::Alpha alpha);
     /// The pixels read ahead, once, or else `picture()`.
     Pixels pixels() const;
-    /// Starts reading the pixels of its file on a worker thread, and premultiplying them, for a host that will soon
-    /// draw them.
+    /// Starts reading the pixels of its file on a worker thread, premultiplying them and making their smaller levels,
+    /// for a host that will soon draw them.
     void ReadAhead() const;
     /// Lets go of pixels that can be read again from their file. The context calls it once it holds its copy.
     void Uploaded() const;
@@ -59,7 +67,7 @@ protected:
 private:
     mutable Resource<Picture> _picture;
     std::filesystem::path _file;
-    mutable std::future<Resource<Picture>> _reading;
+    mutable std::future<Pixels> _reading;
     Vector2Int _size;
     Kind _kind;
     uint32_t _version = 1;

@@ -73,7 +73,7 @@ std::optional<fs::path> Resources::Find(std::string_view kind, std::string_view 
     return std::nullopt;
 }
 
-std::vector<std::string> Resources::List(std::string_view kind, std::string_view extension) {
+const std::vector<std::string>& Resources::List(std::string_view kind, std::string_view extension) {
     auto& store = Global<ResourceStore>();
     const auto key = std::pair(std::string(kind), std::string(extension));
     if (const auto known = store.listed.find(key); known != store.listed.end())

@@ -40,9 +40,9 @@ public:
     static std::optional<std::filesystem::path> Find(std::string_view kind, std::string_view name,
                                                      std::string_view extension);
 
-    /// The names, sorted, of all files of that kind and extension. Like a loaded resource, the answer is kept: until
-    /// the next `AddFolder`.
-    static std::vector<std::string> List(std::string_view kind, std::string_view extension);
+    /// The names, sorted, of all files of that kind and extension. Like a loaded resource, the answer is kept, and the
+    /// reference stays good: until the next `AddFolder`.
+    static const std::vector<std::string>& List(std::string_view kind, std::string_view extension);
 
     /// All the bytes of a file that `Find` gave.
     static std::string ReadFile(const std::filesystem::path& file);

@@ -215,9 +215,12 @@ private:
 std::optional<std::filesystem::path> TemplateNode::FindFile(std::string_view name) {
     if (auto file = Resources::Find("templates", name, ".xml"))
         return file;
-    std::vector<std::string> matches = Resources::List("templates", ".xml");
-    std::erase_if(matches,
-                  [ending = fmt::format("/{}", name)](const std::string& path) { return !path.ends_with(ending); });
+    // Every include by a short name comes here, so the list is searched where it is kept, not copied.
+    std::vector<std::string_view> matches;
+    const std::string ending = fmt::format("/{}", name);
+    for (const std::string& path : Resources::List("templates", ".xml"))
+        if (path.ends_with(ending))
+            matches.push_back(path);
     Require(matches.size() <= 1, "The template \"{}\" could be any of {}.", name, fmt::join(matches, ", "));
     return matches.empty() ? std::nullopt : Resources::Find("templates", matches.front(), ".xml");
 }

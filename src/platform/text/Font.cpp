@@ -1,6 +1,7 @@
 #include "platform/text/Font.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Global.h"
 #include "platform/math/RectMath.h"
 #include "platform/render/Texture.h"
 
@@ -64,6 +65,14 @@ Resource<Font> Font::Default() {
     const Resource<Font> font = Resources::Load<Font>("Rounded");
     Require(font != nullptr, "The default font is not in the asset folders");
     return font;
+}
+
+void Font::ReadAhead() {
+    struct ReadFont {
+        Resource<Font> font;
+    };
+    const Resource<Font>& font = Global<ReadFont>().font = Default();
+    font->atlas()->ReadAhead();
 }
 
 const Resource<Texture>& Font::atlas() const {

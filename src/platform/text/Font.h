@@ -32,6 +32,9 @@ public:
     static Resource<Font> Load(std::string_view name);
     /// The font of a label that names none.
     static Resource<Font> Default();
+    /// Starts reading the default font's atlas on a worker thread, and keeps the font loaded: for a host that is about
+    /// to open its window and draw.
+    static void ReadAhead();
 
     /// Replaces `glyphs` with those of `characters`, kerned. A character that it lacks gets the replacement mark.
     void Shape(std::span<const char32_t> characters, std::vector<Shaped>& glyphs) const;

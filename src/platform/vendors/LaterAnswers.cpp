@@ -19,3 +19,7 @@ void LaterAnswers::Deliver() {
     for (const auto& answer : std::exchange(Global<WaitingAnswers>().list, {}))
         ErrorBoundary::Run(answer);
 }
+
+bool LaterAnswers::Waiting() {
+    return !Global<WaitingAnswers>().list.empty();
+}

@@ -12,4 +12,7 @@ public:
 
     /// Runs those added so far, in order.
     static void Deliver();
+
+    /// Whether any wait for the next `Deliver`.
+    static bool Waiting();
 };

@@ -1,5 +1,8 @@
 #include "platform/canvas/Image.h"
+#include "platform/canvas/Sprite.h"
+#include "platform/core/Screen.h"
 #include "platform/math/RectMath.h"
+#include "platform/render/Texture.h"
 #include "support/CanvasTest.h"
 
 #include <cstdlib>
@@ -8,15 +11,20 @@ namespace {
 
 class PaintingTest : public CanvasTest {
 protected:
-    /// Runs the real baker over one drawing, "Shapes/Tile". Returns whether it took it.
-    bool BakeTile(std::string_view attributes) {
+    /// Runs the real baker over one drawing, "Shapes/Tile", into the full set and, as the build does, the half one.
+    /// Returns whether it took it.
+    bool BakeTile(std::string_view attributes, bool halfToo = true) {
         WriteFile("sprites/Shapes/Tile.svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>
             <rect width="40" height="10" fill="#FF8000" opacity="0.5"/></svg>)",
                                                          attributes));
         const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        const std::string command = fmt::format("'{0}/bake-sprites' '{1}/atlas/sprites' . '{1}/sprites' 2>/dev/null",
-                                                programs.string(), folder().string());
-        return std::system(command.c_str()) == 0;
+        const auto bake = [&](std::string_view scale, std::string_view stem) {
+            const std::string command =
+                fmt::format("'{0}/bake-sprites' --scale {2} '{1}/atlas/{3}' . '{1}/sprites' 2>/dev/null",
+                            programs.string(), folder().string(), scale, stem);
+            return std::system(command.c_str()) == 0;
+        };
+        return bake("1", "sprites") && (!halfToo || bake("0.5", "sprites-half"));
     }
 
     static Rect Covered(const QuadList::Item& item) {
@@ -48,6 +56,34 @@ TEST_F(PaintingTest, ABakedSpriteIsUprightWithStraightAlpha) {
     EXPECT_EQ(pixelAt({0, 1}), (Color32{255, 128, 0, 128}));
     EXPECT_EQ(pixelAt({0.5f, 0.25f}).a, 0);
     EXPECT_FALSE(Resources::Load<Sprite>("Shapes/Absent"));
+}
+
+TEST_F(PaintingTest, AScreenDrawsFromTheSmallestSetThatFitsItInTheSameUnits) {
+    ASSERT_TRUE(BakeTile(R"(width="40" height="20" data-border="1 2 3 4")"));
+    Resources::AddFolder(folder());
+    // The page of the half set is 20 by 10 pixels and that of the full one 40 by 20, each with a gutter around it.
+    const struct {
+        Vector2Int screen;
+        int pageWidth;
+    } cases[] = {{{540, 960}, 28}, {{720, 1280}, 48}, {{540, 960}, 48}, {{1080, 2400}, 48}};
+    for (const auto& [screen, pageWidth] : cases) {
+        Screen::Instance().FitInto(screen.x, screen.y);
+        const Resource<Sprite> tile = Sprite::Load("Shapes/Tile");
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->texture()->width(), pageWidth) << screen.x;
+        EXPECT_EQ(tile->size, Vector2(40, 20));
+        EXPECT_EQ(tile->border.low(), Vector2(1, 4));
+        EXPECT_EQ(Color32::From(tile->texture()->picture()->Sample(PointIn(tile->uv, {0.5f, 0.75f}))),
+                  (Color32{255, 128, 0, 128}));
+    }
+}
+
+TEST_F(PaintingTest, AFolderWithAnAtlasOfItsOwnIsNotMixedWithTheBuildsSmallerSet) {
+    ASSERT_TRUE(BakeTile(R"(width="40" height="20")", false));
+    Resources::AddFolder(folder());
+    const Resource<Sprite> tile = Sprite::Load("Shapes/Tile");
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->texture()->width(), 48);
 }
 
 TEST_F(PaintingTest, TheBakerRefusesBrokenDrawings) {

@@ -262,6 +262,43 @@ TEST_F(DrawingTest, APictureReadAheadIsPremultipliedOnceAndStillReadsStraight) {
     EXPECT_EQ(readAhead->picture()->at(0, 0), halfRed);
 }
 
+TEST_F(DrawingTest, APictureDrawnSmallShowsItsSmallerLevelsPremultipliedAlikeWhetherReadAheadOrNot) {
+    // Opaque red beside clear white: straight colours averaged unpremultiplied would turn pink.
+    Picture checks(4, 4, Red);
+    for (int y = 0; y < checks.height; ++y)
+        for (int x = (y + 1) % 2; x < checks.width; x += 2)
+            checks.at(x, y) = {255, 255, 255, 0};
+    const std::filesystem::path file = folder() / "Checks.png";
+    checks.WritePng(file);
+    const auto readAhead = std::make_shared<Texture>(file, Texture::Kind::Clamped);
+    readAhead->ReadAhead();
+    overlay.Add(Quad::Upright({10, 10, 1, 1}, {0, 0, 1, 1}, White), readAhead);
+    overlay.Add(Quad::Upright({20, 10, 1, 1}, {0, 0, 1, 1}, White), std::make_shared<Texture>(checks));
+    overlay.Add(Quad::Upright({30, 10, 1, 1}, {0, 0, 1, 1}, White),
+                std::make_shared<Texture>(checks, Texture::Kind::Tiled));
+
+    const Picture picture = Draw();
+    for (const int x : {10, 20, 30})
+        EXPECT_THAT(picture.at(x, 10), LooksLike(Color32{128, 0, 127, 255})) << x;
+}
+
+TEST_F(DrawingTest, SmallerLevelsHalveDownToTheKindsLast) {
+    const struct {
+        Texture::Kind kind;
+        Vector2Int size;
+        std::vector<Vector2Int> levels;
+    } cases[] = {{Texture::Kind::Tiled, {5, 3}, {{2, 1}, {1, 1}}},
+                 {Texture::Kind::Tiled, {1, 1}, {}},
+                 {Texture::Kind::Clamped, {64, 16}, {{32, 8}, {16, 4}}},
+                 {Texture::Kind::Field, {64, 64}, {}}};
+    for (const auto& [kind, size, expected] : cases) {
+        std::vector<Vector2Int> levels;
+        for (const Picture& level : Texture::SmallerLevels(kind, Picture(size.x, size.y), Picture::Alpha::Straight))
+            levels.emplace_back(level.width, level.height);
+        EXPECT_EQ(levels, expected) << size.x << " by " << size.y;
+    }
+}
+
 TEST_F(DrawingTest, EveryShippedMaterialLoadsAndABrokenOneNamesItsLine) {
     const std::vector<std::string> names = Resources::List("materials", ".json");
     EXPECT_FALSE(names.empty());

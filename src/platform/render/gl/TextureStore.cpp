@@ -5,17 +5,11 @@
 #include <algorithm>
 
 namespace {
-/// Any smaller, and the neighbours in an atlas would run into each other.
-constexpr int SmallestSpriteLevel = 2;
 constexpr int StripRows = 64;
 
-/// Its colours must be premultiplied.
-Picture Halved(const Picture& picture) {
-    Picture half((picture.width + 1) / 2, (picture.height + 1) / 2);
-    for (int y = 0; y < half.height; ++y)
-        for (int x = 0; x < half.width; ++x)
-            half.at(x, y) = Color32::From(picture.Sample((Vector2(x, y) + 0.5f) / Vector2(half.width, half.height)));
-    return half;
+void UploadLevel(int level, const Picture& picture) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
 }
 
 int LargestTextureSide() {
@@ -59,17 +53,21 @@ void TextureStore::Upload(const Texture& texture) {
     Texture::Pixels held = texture.pixels();
     const Picture& picture = held.picture ? *held.picture : Blank;
     const auto premultiplied = [&](Color32 pixel) { return held.premultiplied ? pixel : pixel.Premultiplied(); };
+    std::vector<Picture> smaller = std::move(held.smaller);
     // GLES 3 promises only 2048 pixels a side, which is less than a page of the sprite atlas.
     if (std::max(picture.width, picture.height) > LargestTextureSide()) {
         Picture staged = picture;
         std::ranges::transform(staged.pixels, staged.pixels.begin(), premultiplied);
         while (std::max(staged.width, staged.height) > LargestTextureSide())
-            staged = Halved(staged);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, staged.width, staged.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     staged.pixels.data());
+            staged = staged.Halved(Picture::Alpha::Premultiplied);
+        UploadLevel(0, staged);
+        smaller = Texture::SmallerLevels(texture.kind(), staged, Picture::Alpha::Premultiplied);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     held.premultiplied ? picture.pixels.data() : nullptr);
+        if (held.premultiplied)
+            UploadLevel(0, picture);
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
         // A strip at a time, so that a page of the atlas is never held a third time at its full size.
         for (int row = 0; row < picture.height && !held.premultiplied; row += StripRows) {
             const int rows = std::min(StripRows, picture.height - row);
@@ -78,20 +76,24 @@ void TextureStore::Upload(const Texture& texture) {
             std::transform(first, first + static_cast<ptrdiff_t>(_strip.size()), _strip.begin(), premultiplied);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, _strip.data());
         }
+        if (smaller.empty())
+            smaller = Texture::SmallerLevels(
+                texture.kind(), picture, held.premultiplied ? Picture::Alpha::Premultiplied : Picture::Alpha::Straight);
     }
 
-    // The context holds its copy: the pixels go before the smaller levels are made, so as not to be held beside both.
+    // The context holds its copy: the pixels go before the smaller levels are handed over, so as not to be held
+    // beside all of them.
     texture.Uploaded();
     held.picture.reset();
+    for (size_t level = 0; level < smaller.size(); ++level)
+        UploadLevel(static_cast<int>(level) + 1, smaller[level]);
 
     if (texture.kind() == Texture::Kind::Tiled) {
         // Blending two levels would add a sixth to the time that a software rasteriser takes for a frame.
         SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
-        glGenerateMipmap(GL_TEXTURE_2D);
     } else if (texture.kind() == Texture::Kind::Clamped) {
         SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestSpriteLevel);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(smaller.size()));
     } else {
         SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
     }
