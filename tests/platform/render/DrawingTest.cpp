@@ -124,6 +124,8 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
     texture->Update(std::make_shared<Picture>(2, 2, Green));
     EXPECT_TRUE(changesAfterAFrame());
     EXPECT_THAT(Draw().at(50, 50), LooksLike(Green));
+    texture->Update(std::make_shared<Picture>(2, 2, White));
+    EXPECT_THAT(Draw().at(50, 50), LooksLike(White)) << "into the storage that the last picture of its size made";
 
     renderer.material(std::make_shared<Material>(Material{.shading = Shading::Water}));
     Draw();

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
+#include <optional>
 
 namespace {
 /// Any smaller, and the neighbours in an atlas would run into each other.
@@ -16,6 +18,19 @@ Picture Halved(const Picture& picture) {
         for (int x = 0; x < half.width; ++x)
             half.at(x, y) = Color32::From(picture.Sample((Vector2(x, y) + 0.5f) / Vector2(half.width, half.height)));
     return half;
+}
+
+/// How many levels the context keeps of a picture of that size: a sprite's stop before neighbours meet.
+int LevelsOf(Texture::Kind kind, Vector2Int size) {
+    const int all = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+    switch (kind) {
+    case Texture::Kind::Tiled:
+        return all;
+    case Texture::Kind::Clamped:
+        return std::min(all, SmallestSpriteLevel + 1);
+    default:
+        return 1;
+    }
 }
 
 int LargestTextureSide() {
@@ -32,11 +47,10 @@ void TextureStore::Bind(const Texture& texture, int unit) {
         glBindTexture(GL_TEXTURE_2D, copy.target.texture());
         return;
     }
-    if (copy.name == 0)
-        copy.name = GlObject::NewTexture();
-    glBindTexture(GL_TEXTURE_2D, copy.name);
     if (std::exchange(copy.version, texture.version()) != texture.version())
-        Upload(texture);
+        Upload(texture, copy);
+    else
+        glBindTexture(GL_TEXTURE_2D, copy.name);
 }
 
 RenderTarget& TextureStore::TargetOf(const Texture& renderTexture) {
@@ -53,25 +67,37 @@ TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
     return copy;
 }
 
-void TextureStore::Upload(const Texture& texture) {
+void TextureStore::Upload(const Texture& texture, Copy& copy) {
     // A render texture that no camera has drawn yet is one clear pixel.
     static const Picture Blank(1, 1);
     Texture::Pixels held = texture.pixels();
     const Picture& picture = held.picture ? *held.picture : Blank;
     const auto premultiplied = [&](Color32 pixel) { return held.premultiplied ? pixel : pixel.Premultiplied(); };
     // GLES 3 promises only 2048 pixels a side, which is less than a page of the sprite atlas.
+    std::optional<Picture> staged;
     if (std::max(picture.width, picture.height) > LargestTextureSide()) {
-        Picture staged = picture;
-        std::ranges::transform(staged.pixels, staged.pixels.begin(), premultiplied);
-        while (std::max(staged.width, staged.height) > LargestTextureSide())
-            staged = Halved(staged);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, staged.width, staged.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     staged.pixels.data());
+        staged = picture;
+        std::ranges::transform(staged->pixels, staged->pixels.begin(), premultiplied);
+        while (std::max(staged->width, staged->height) > LargestTextureSide())
+            staged = Halved(*staged);
+    }
+    const Picture& shown = staged ? *staged : picture;
+    const Vector2Int size(shown.width, shown.height);
+    // Storage of a fixed size is made once with all its levels. Levels added to a texture that has only its first
+    // make the driver move it whole into a new one and hold both meanwhile: twice an atlas page at its peak.
+    if (copy.name == 0 || copy.size != size) {
+        copy.name = GlObject::NewTexture();
+        copy.size = size;
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        glTexStorage2D(GL_TEXTURE_2D, LevelsOf(texture.kind(), size), GL_RGBA8, size.x, size.y);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     held.premultiplied ? picture.pixels.data() : nullptr);
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+    }
+    if (staged || held.premultiplied) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+    } else {
         // A strip at a time, so that a page of the atlas is never held a third time at its full size.
-        for (int row = 0; row < picture.height && !held.premultiplied; row += StripRows) {
+        for (int row = 0; row < picture.height; row += StripRows) {
             const int rows = std::min(StripRows, picture.height - row);
             const auto first = picture.pixels.begin() + static_cast<ptrdiff_t>(row) * picture.width;
             _strip.resize(static_cast<size_t>(rows) * picture.width);
@@ -83,6 +109,7 @@ void TextureStore::Upload(const Texture& texture) {
     // The context holds its copy: the pixels go before the smaller levels are made, so as not to be held beside both.
     texture.Uploaded();
     held.picture.reset();
+    staged.reset();
 
     if (texture.kind() == Texture::Kind::Tiled) {
         // Blending two levels would add a sixth to the time that a software rasteriser takes for a frame.
@@ -90,7 +117,6 @@ void TextureStore::Upload(const Texture& texture) {
         glGenerateMipmap(GL_TEXTURE_2D);
     } else if (texture.kind() == Texture::Kind::Clamped) {
         SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestSpriteLevel);
         glGenerateMipmap(GL_TEXTURE_2D);
     } else {
         SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);

@@ -20,11 +20,13 @@ private:
         Lifetime owner;
         uint32_t version = 0;
         GlObject name;
+        /// Of the storage that `name` has.
+        Vector2Int size;
         RenderTarget target;
     };
 
     Copy& CopyOf(const Texture& texture);
-    void Upload(const Texture& texture);
+    void Upload(const Texture& texture, Copy& copy);
 
     std::unordered_map<const Texture*, Copy> _copies;
     /// The part of a picture being uploaded, premultiplied.
