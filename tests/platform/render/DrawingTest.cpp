@@ -264,6 +264,23 @@ TEST_F(DrawingTest, APictureReadAheadIsPremultipliedOnceAndStillReadsStraight) {
     EXPECT_EQ(readAhead->picture()->at(0, 0), halfRed);
 }
 
+TEST_F(DrawingTest, ATextureLoadedByNameIsReadOnlyForSomethingThatShowsItAndOnlyOnce) {
+    std::filesystem::create_directories(folder() / "textures");
+    Picture(2, 2, Red).WritePng(folder() / "textures" / "Swatch.png");
+    Resources::AddFolder(folder());
+    const Resource<Texture> loaded = Texture::Load("Textures/Swatch"), given = Texture::Load("Textures/Swatch"),
+                            shown = Texture::Load("Textures/Swatch");
+    MaterialPropertyBlock block;
+    block.SetTexture("_BaseMap", given);
+    EXPECT_FALSE(loaded->pixels().premultiplied) << "a texture only loaded is read when it is drawn";
+    EXPECT_TRUE(given->pixels().premultiplied) << "one given to show is read ahead";
+
+    AddTile({}, {.shading = Shading::Unlit, .texture = shown});
+    EXPECT_THAT(Draw().at(50, 50), LooksLike(Red));
+    block.SetTexture("_BaseMap", shown);
+    EXPECT_FALSE(shown->pixels().premultiplied) << "the context holds its copy, and nothing reads it again";
+}
+
 TEST_F(DrawingTest, EveryShippedMaterialLoadsAndABrokenOneNamesItsLine) {
     const std::vector<std::string> names = Resources::List("materials", ".json");
     EXPECT_FALSE(names.empty());
