@@ -38,7 +38,7 @@ void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2
 
 Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
     DrawCameras(list);
-    _capture.Begin(windowSize, 1);
+    _capture.Begin(windowSize, 1, _sampledBuffers);
     ClearWindow(list, windowSize);
     Present(list, corner);
     _backdrop.Draw(windowSize, corner, list.screen.size, _quads);
@@ -76,7 +76,7 @@ void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target) {
     glEnable(GL_DEPTH_TEST);
     _meshes.Prepare(pass);
     _quads.Upload(pass.quads);
-    target.Begin(pass.size, pass.samples);
+    target.Begin(pass.size, pass.samples, _sampledBuffers);
     ClearTo(pass.target ? pass.background : Opaque(pass.background));
     for (const auto& draw : pass.draws) {
         if (const auto* mesh = std::get_if<MeshDraw>(&draw))

@@ -27,6 +27,7 @@ private:
     TextureStore _textures;
     MeshPainter _meshes{_textures, _statistics};
     QuadPainter _quads{_textures, _statistics};
+    SampledBuffers _sampledBuffers;
     RenderTarget _screen, _capture;
     Backdrop _backdrop;
     DrawList _drawn;
