@@ -71,3 +71,21 @@ TEST_F(CameraTest, RigsOfOneSizeEachKeepTheirOwnPicture) {
     green->transform().localPosition({2, 0, 0});
     expectBoth({85, 25});
 }
+
+TEST_F(CameraTest, ARigWhoseCameraStopsKeepsItsPictureAndDrawsAgainWhenItStarts) {
+    Transform& rig = SceneObject::Create("Rig").transform();
+    Camera& rigCamera = AddCamera(&rig);
+    const Resource<Texture> shown = std::make_shared<RenderTexture>(Vector2Int(50));
+    rigCamera.targetTexture(shown);
+    MeshRenderer& tile = AddTile({}, Unlit(Red), &rig);
+    overlay.Add(Quad::Upright({0, 0, 50, 50}, {0, 0, 1, 1}, White), shown);
+    EXPECT_THAT(Draw().at(25, 25), LooksLike(Red));
+
+    rigCamera.gameObject().SetActive(false);
+    tile.transform().localPosition({-3, 3, 0});
+    EXPECT_THAT(Draw().at(25, 25), LooksLike(Red)) << "the last picture";
+    rigCamera.gameObject().SetActive(true);
+    const Picture again = Draw();
+    EXPECT_THAT(again.at(25, 25), testing::Not(LooksLike(Red)));
+    EXPECT_THAT(again.at(10, 40), LooksLike(Red));
+}

@@ -67,6 +67,8 @@ void GlDevice::DrawCameras(const DrawList& list) {
         DrawPass(rig, _textures.TargetOf(*rig.target));
         screenChanged |= ShowsTexture(list.screen, *rig.target);
     }
+    // A texture of a screen that was left, such as a shared one that stays loaded, needs nothing drawn in.
+    _textures.Rest(list.rigs);
     if (screenChanged && !list.screen.draws.empty())
         DrawPass(list.screen, _screen);
     _drawn = list;

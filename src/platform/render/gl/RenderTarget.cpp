@@ -45,6 +45,8 @@ void RenderTarget::Begin(Vector2Int size, int samples, SampledBuffers& shared) {
         _size = size;
         _samples = samples;
         Allocate(shared);
+    } else if (_samples > 0 && !_sampled) {
+        _sampled = shared.Of(_size, _samples);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _sampled ? _sampled->framebuffer : _finished);
     glViewport(0, 0, size.x, size.y);

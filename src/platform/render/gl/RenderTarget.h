@@ -29,6 +29,8 @@ public:
     void Begin(Vector2Int size, int samples, SampledBuffers& shared);
     /// Brings what was drawn into the texture.
     void End();
+    /// Keeps the picture, and lets go of the buffers that it was drawn in until it is drawn again.
+    void Rest() { _sampled.reset(); }
 
     /// Binds the finished picture for reading.
     void BindForReading() const;

@@ -61,6 +61,13 @@ void TextureStore::Sweep() {
     std::erase_if(_copies, [](const auto& entry) { return !entry.second.owner.alive(); });
 }
 
+void TextureStore::Rest(std::span<const CameraPass> drawing) {
+    for (auto& [texture, copy] : _copies)
+        if (copy.target.texture() != 0 &&
+            std::ranges::none_of(drawing, [&](const CameraPass& pass) { return pass.target.get() == texture; }))
+            copy.target.Rest();
+}
+
 TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
     Copy& copy = _copies[&texture];
     copy.owner = texture;

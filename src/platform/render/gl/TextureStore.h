@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/RenderTarget.h"
 
+#include <span>
 #include <unordered_map>
 
 /// The context's copies of the textures, with their colours multiplied by alpha so that edges filter cleanly.
@@ -14,6 +16,8 @@ public:
 
     /// Drops the copies of textures that are gone. Call it before each drawing, since addresses are used again.
     void Sweep();
+    /// Lets the render textures that none of these passes draws into rest, as they hold their pictures.
+    void Rest(std::span<const CameraPass> drawing);
 
 private:
     struct Copy {
