@@ -28,7 +28,9 @@ private:
     MeshPainter _meshes{_textures, _statistics};
     QuadPainter _quads{_textures, _statistics};
     SampledBuffers _sampledBuffers;
-    RenderTarget _screen, _capture;
+    RenderTarget _screen;
+    /// The finished picture and the overlay are laid over one another.
+    RenderTarget _capture{RenderTarget::Depth::Untested};
     Backdrop _backdrop;
     DrawList _drawn;
 };

@@ -72,7 +72,8 @@ void RenderTarget::Allocate(SampledBuffers& shared) {
     _finished = GlObject::NewFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, _finished);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
-    _depth = _samples > 0 ? GlObject() : AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size, 0);
+    _depth = _samples > 0 || !_depthTested ? GlObject()
+                                           : AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size, 0);
     RequireComplete(_size);
     if (_samples > 0)
         _sampled = shared.Of(_size, _samples);

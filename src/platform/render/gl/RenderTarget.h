@@ -25,6 +25,11 @@ private:
 /// A colour texture that can be drawn into, with a depth buffer and anti-aliasing.
 class RenderTarget {
 public:
+    /// Whether what is drawn into it hides what is behind, or is only laid over what was drawn before.
+    enum class Depth { Tested, Untested };
+
+    explicit RenderTarget(Depth depth = Depth::Tested) : _depthTested(depth == Depth::Tested) {}
+
     /// Binds the target for drawing. It is made anew when its size or its samples differ.
     void Begin(Vector2Int size, int samples, SampledBuffers& shared);
     /// Brings what was drawn into the texture.
@@ -42,6 +47,7 @@ private:
 
     Vector2Int _size;
     int _samples = 0;
+    bool _depthTested;
     GlObject _texture, _finished;
     /// Only without several samples; with them, the depth is in the sampled buffers.
     GlObject _depth;
