@@ -90,17 +90,23 @@ void TextureStore::Upload(const Texture& texture, Copy& copy) {
     }
     const Picture& shown = staged ? *staged : picture;
     const Vector2Int size(shown.width, shown.height);
+    const bool field = texture.kind() == Texture::Kind::Field;
     // Storage of a fixed size is made once with all its levels. Levels added to a texture that has only its first
     // make the driver move it whole into a new one and hold both meanwhile: twice an atlas page at its peak.
     if (copy.name == 0 || copy.size != size) {
         copy.name = GlObject::NewTexture();
         copy.size = size;
         glBindTexture(GL_TEXTURE_2D, copy.name);
-        glTexStorage2D(GL_TEXTURE_2D, LevelsOf(texture.kind(), size), GL_RGBA8, size.x, size.y);
+        glTexStorage2D(GL_TEXTURE_2D, LevelsOf(texture.kind(), size), field ? GL_R8 : GL_RGBA8, size.x, size.y);
+        // A distance field is read from its alpha alone, and that is all that the context keeps of it.
+        if (field)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.name);
     }
-    if (staged || held.premultiplied) {
+    if (field) {
+        UploadAlpha(shown);
+    } else if (staged || held.premultiplied) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
     } else {
         // A strip at a time, so that a page of the atlas is never held a third time at its full size.
@@ -128,4 +134,17 @@ void TextureStore::Upload(const Texture& texture, Copy& copy) {
     } else {
         SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
     }
+}
+
+void TextureStore::UploadAlpha(const Picture& picture) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int row = 0; row < picture.height; row += StripRows) {
+        const int rows = std::min(StripRows, picture.height - row);
+        const auto first = picture.pixels.begin() + static_cast<ptrdiff_t>(row) * picture.width;
+        _alphas.resize(static_cast<size_t>(rows) * picture.width);
+        std::transform(first, first + static_cast<ptrdiff_t>(_alphas.size()), _alphas.begin(),
+                       [](Color32 pixel) { return pixel.a; });
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, picture.width, rows, GL_RED, GL_UNSIGNED_BYTE, _alphas.data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }

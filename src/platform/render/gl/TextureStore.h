@@ -31,8 +31,11 @@ private:
 
     Copy& CopyOf(const Texture& texture);
     void Upload(const Texture& texture, Copy& copy);
+    /// Into the bound texture, which has one part a pixel.
+    void UploadAlpha(const Picture& picture);
 
     std::unordered_map<const Texture*, Copy> _copies;
     /// The part of a picture being uploaded, premultiplied.
     std::vector<Color32> _strip;
+    std::vector<uint8_t> _alphas;
 };
