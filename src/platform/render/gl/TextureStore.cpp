@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
+#include <span>
 
 namespace {
 /// Any smaller, and the neighbours in an atlas would run into each other.
@@ -30,6 +31,17 @@ int LevelsOf(Texture::Kind kind, Vector2Int size) {
         return std::min(all, SmallestSpriteLevel + 1);
     default:
         return 1;
+    }
+}
+
+/// Hands `upload` the picture a strip of rows at a time, with the first row's number, so that what it makes of the
+/// pixels is never held at the picture's full size.
+template <class Upload>
+void ForEachStrip(const Picture& picture, Upload upload) {
+    for (int row = 0; row < picture.height; row += StripRows) {
+        const int rows = std::min(StripRows, picture.height - row);
+        const auto first = picture.pixels.begin() + static_cast<ptrdiff_t>(row) * picture.width;
+        upload(row, std::span(first, static_cast<size_t>(rows) * picture.width));
     }
 }
 
@@ -109,14 +121,13 @@ void TextureStore::Upload(const Texture& texture, Copy& copy) {
     } else if (staged || held.premultiplied) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
     } else {
-        // A strip at a time, so that a page of the atlas is never held a third time at its full size.
-        for (int row = 0; row < picture.height; row += StripRows) {
-            const int rows = std::min(StripRows, picture.height - row);
-            const auto first = picture.pixels.begin() + static_cast<ptrdiff_t>(row) * picture.width;
-            _strip.resize(static_cast<size_t>(rows) * picture.width);
-            std::transform(first, first + static_cast<ptrdiff_t>(_strip.size()), _strip.begin(), premultiplied);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, _strip.data());
-        }
+        // So that a page of the atlas is never held a third time at its full size.
+        ForEachStrip(picture, [&](int row, std::span<const Color32> strip) {
+            _strip.resize(strip.size());
+            std::ranges::transform(strip, _strip.begin(), premultiplied);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, picture.width, static_cast<int>(strip.size()) / picture.width,
+                            GL_RGBA, GL_UNSIGNED_BYTE, _strip.data());
+        });
     }
 
     // The context holds its copy: the pixels go before the smaller levels are made, so as not to be held beside both.
@@ -137,14 +148,13 @@ void TextureStore::Upload(const Texture& texture, Copy& copy) {
 }
 
 void TextureStore::UploadAlpha(const Picture& picture) {
+    // Rows of one part a pixel need not start on a word.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int row = 0; row < picture.height; row += StripRows) {
-        const int rows = std::min(StripRows, picture.height - row);
-        const auto first = picture.pixels.begin() + static_cast<ptrdiff_t>(row) * picture.width;
-        _alphas.resize(static_cast<size_t>(rows) * picture.width);
-        std::transform(first, first + static_cast<ptrdiff_t>(_alphas.size()), _alphas.begin(),
-                       [](Color32 pixel) { return pixel.a; });
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, picture.width, rows, GL_RED, GL_UNSIGNED_BYTE, _alphas.data());
-    }
+    ForEachStrip(picture, [&](int row, std::span<const Color32> strip) {
+        _alphas.resize(strip.size());
+        std::ranges::transform(strip, _alphas.begin(), &Color32::a);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, picture.width, static_cast<int>(strip.size()) / picture.width, GL_RED,
+                        GL_UNSIGNED_BYTE, _alphas.data());
+    });
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
