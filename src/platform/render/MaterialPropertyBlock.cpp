@@ -5,8 +5,6 @@
 void MaterialPropertyBlock::SetTexture(std::string_view name, Resource<Texture> texture) {
     Require(name == "_BaseMap", "Materials have no texture named \"{}\"", name);
     _texture = std::move(texture);
-    if (_texture)
-        _texture->ReadAhead();
 }
 
 void MaterialPropertyBlock::SetColor(std::string_view name, Color color) {

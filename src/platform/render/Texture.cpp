@@ -33,8 +33,8 @@ Resource<Texture> Texture::Load(std::string_view name) {
     const std::optional<std::filesystem::path> file = Picture::Find(name);
     if (!file)
         return nullptr;
-    // Configurations name every texture they may show, most of which a run never does: the pixels are read once
-    // something is given the texture to show, and not kept once uploaded.
+    // Configurations name every texture they may show, most of which a run never does: the pixels are read when a
+    // material or an image is given the texture, or else when it is drawn, and not kept once uploaded.
     return std::make_shared<Texture>(*file, name.starts_with("Textures/") ? Kind::Tiled : Kind::Clamped);
 }
 

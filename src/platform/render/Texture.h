@@ -27,7 +27,7 @@ public:
     Texture(std::filesystem::path file, Kind kind);
 
     /// The render texture of that name, or else the PNG file that `Picture::Load` would read, tiled when it is one of
-    /// "Textures/". Its pixels are read when a material, a property block or an image is given it, or when drawn.
+    /// "Textures/". Its pixels are read ahead when a material or an image is given it, or else when drawn.
     static Resource<Texture> Load(std::string_view name);
 
     int width() const { return _size.x; }

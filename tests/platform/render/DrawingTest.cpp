@@ -267,18 +267,19 @@ TEST_F(DrawingTest, APictureReadAheadIsPremultipliedOnceAndStillReadsStraight) {
 TEST_F(DrawingTest, ATextureLoadedByNameIsReadOnlyForSomethingThatShowsItAndOnlyOnce) {
     std::filesystem::create_directories(folder() / "textures");
     Picture(2, 2, Red).WritePng(folder() / "textures" / "Swatch.png");
+    for (const char* material : {"materials/Swatch.json", "materials/SwatchAgain.json"})
+        WriteFile(material, R"({"shading": "Unlit", "texture": "Textures/Swatch"})");
     Resources::AddFolder(folder());
-    const Resource<Texture> loaded = Texture::Load("Textures/Swatch"), given = Texture::Load("Textures/Swatch"),
-                            shown = Texture::Load("Textures/Swatch");
-    MaterialPropertyBlock block;
-    block.SetTexture("_BaseMap", given);
+    const Resource<Texture> loaded = Texture::Load("Textures/Swatch");
+    const Resource<Material> material = Resources::Load<Material>("Materials/Swatch");
     EXPECT_FALSE(loaded->pixels().premultiplied) << "a texture only loaded is read when it is drawn";
-    EXPECT_TRUE(given->pixels().premultiplied) << "one given to show is read ahead";
+    EXPECT_TRUE(material->texture->pixels().premultiplied) << "one that a material shows is read ahead";
 
-    AddTile({}, {.shading = Shading::Unlit, .texture = shown});
+    AddTile({}, *material);
     EXPECT_THAT(Draw().at(50, 50), LooksLike(Red));
-    block.SetTexture("_BaseMap", shown);
-    EXPECT_FALSE(shown->pixels().premultiplied) << "the context holds its copy, and nothing reads it again";
+    const Resource<Material> again = Resources::Load<Material>("Materials/SwatchAgain");
+    EXPECT_EQ(again->texture, material->texture);
+    EXPECT_FALSE(again->texture->pixels().premultiplied) << "the context holds its copy, and nothing reads it again";
 }
 
 TEST_F(DrawingTest, EveryShippedMaterialLoadsAndABrokenOneNamesItsLine) {
