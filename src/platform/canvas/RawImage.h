@@ -11,7 +11,7 @@ class RawImage final : public Graphic {
 public:
     /// Its own, or else that of the `camera` that its template names.
     const Resource<Texture>& texture() const;
-    void texture(Resource<Texture> value) { _texture = std::move(value); }
+    void texture(Resource<Texture> value);
     Rect uvRect() const { return _uvRect; }
     void uvRect(Rect value) { _uvRect = value; }
 

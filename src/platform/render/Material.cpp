@@ -10,4 +10,7 @@ Resource<Material> Material::Load(std::string_view name) {
 
 void Material::Bind(Fields& fields) {
     BIND(shading, color, texture, tiling, gloss, transparent, vertexColors, rippleColor);
+    // A material is loaded for a template that shows it.
+    if (texture)
+        texture->ReadAhead();
 }

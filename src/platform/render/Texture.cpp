@@ -36,10 +36,9 @@ Resource<Texture> Texture::Load(std::string_view name) {
     const std::optional<std::filesystem::path> file = Picture::Find(name);
     if (!file)
         return nullptr;
-    // Configurations name every texture they may show: the pictures are decoded aside, and not kept once uploaded.
-    const auto texture = std::make_shared<Texture>(*file, name.starts_with("Textures/") ? Kind::Tiled : Kind::Clamped);
-    texture->ReadAhead();
-    return texture;
+    // Configurations name every texture they may show, most of which a run never does: the pixels are read when a
+    // material or an image is given the texture, or else when it is drawn, and not kept once uploaded.
+    return std::make_shared<Texture>(*file, name.starts_with("Textures/") ? Kind::Tiled : Kind::Clamped);
 }
 
 Resource<Picture> Texture::picture() const {
@@ -49,7 +48,7 @@ Resource<Picture> Texture::picture() const {
 }
 
 void Texture::ReadAhead() const {
-    if (!_picture && !_file.empty() && !_reading.valid())
+    if (!_picture && !_file.empty() && !_reading.valid() && !_uploaded)
         _reading = std::async(std::launch::async, [file = _file, kind = _kind] {
             auto picture = std::make_shared<Picture>(Picture::ReadPng(file, Picture::Alpha::Premultiplied));
             std::vector<Picture> smaller = SmallerLevels(kind, *picture, Picture::Alpha::Premultiplied);
@@ -75,6 +74,7 @@ std::vector<Picture> Texture::SmallerLevels(Kind kind, const Picture& picture, P
 }
 
 void Texture::Uploaded() const {
+    _uploaded = true;
     if (!_file.empty())
         _picture.reset();
 }
@@ -84,6 +84,7 @@ void Texture::Update(Resource<Picture> picture) {
     _picture = std::move(picture);
     _file.clear();
     _reading = {};
+    _uploaded = false;
     _size = {_picture->width, _picture->height};
     ++_version;
 }

@@ -27,7 +27,7 @@ public:
     Texture(std::filesystem::path file, Kind kind);
 
     /// The render texture of that name, or else the PNG file that `Picture::Load` would read, tiled when it is one of
-    /// "Textures/". Its pixels are read ahead at once.
+    /// "Textures/". Its pixels are read ahead when a material or an image is given it, or else when drawn.
     static Resource<Texture> Load(std::string_view name);
 
     int width() const { return _size.x; }
@@ -52,7 +52,8 @@ public:
     /// The pixels read ahead, once, or else `picture()`.
     Pixels pixels() const;
     /// Starts reading the pixels of its file on a worker thread, premultiplying them and making their smaller levels,
-    /// for a host that will soon draw them.
+    /// for a host that will soon draw them. Once a context holds them, only a new context reads them again, when it
+    /// draws them.
     void ReadAhead() const;
     /// Lets go of pixels that can be read again from their file. The context calls it once it holds its copy.
     void Uploaded() const;
@@ -68,6 +69,7 @@ private:
     mutable Resource<Picture> _picture;
     std::filesystem::path _file;
     mutable std::future<Pixels> _reading;
+    mutable bool _uploaded = false;
     Vector2Int _size;
     Kind _kind;
     uint32_t _version = 1;

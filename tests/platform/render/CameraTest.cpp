@@ -48,3 +48,44 @@ TEST_F(CameraTest, RigIsIsolatedTransparentAndIndifferentToItsPlacement) {
     inRig.transform().localPosition({-3, 3, 0});
     EXPECT_THAT(Draw().at(10, 40), LooksLike(Red));
 }
+
+TEST_F(CameraTest, RigsOfOneSizeEachKeepTheirOwnPicture) {
+    const auto addRig = [&](Color32 color, float left) {
+        Transform& rig = SceneObject::Create("Rig").transform();
+        Camera& rigCamera = AddCamera(&rig);
+        rigCamera.targetTexture(std::make_shared<RenderTexture>(Vector2Int(50)));
+        overlay.Add(Quad::Upright({left, 0, 50, 50}, {0, 0, 1, 1}, White), rigCamera.targetTexture());
+        return &AddTile({}, Unlit(color), &rig);
+    };
+    addRig(Red, 0);
+    MeshRenderer* green = addRig(Green, 50);
+
+    const auto expectBoth = [&](Vector2Int greenAt) {
+        const Picture picture = Draw();
+        EXPECT_THAT(picture.at(25, 25), LooksLike(Red));
+        EXPECT_THAT(picture.at(greenAt.x, greenAt.y), LooksLike(Green));
+        EXPECT_THAT(picture.at(75, 25), testing::Not(LooksLike(Red)));
+    };
+    expectBoth({75, 25});
+    // Only the second is drawn again, in the buffers that the first drew in before it.
+    green->transform().localPosition({2, 0, 0});
+    expectBoth({85, 25});
+}
+
+TEST_F(CameraTest, ARigWhoseCameraStopsKeepsItsPictureAndDrawsAgainWhenItStarts) {
+    Transform& rig = SceneObject::Create("Rig").transform();
+    Camera& rigCamera = AddCamera(&rig);
+    const Resource<Texture> shown = std::make_shared<RenderTexture>(Vector2Int(50));
+    rigCamera.targetTexture(shown);
+    MeshRenderer& tile = AddTile({}, Unlit(Red), &rig);
+    overlay.Add(Quad::Upright({0, 0, 50, 50}, {0, 0, 1, 1}, White), shown);
+    EXPECT_THAT(Draw().at(25, 25), LooksLike(Red));
+
+    rigCamera.gameObject().SetActive(false);
+    tile.transform().localPosition({-3, 3, 0});
+    EXPECT_THAT(Draw().at(25, 25), LooksLike(Red)) << "the last picture";
+    rigCamera.gameObject().SetActive(true);
+    const Picture again = Draw();
+    EXPECT_THAT(again.at(25, 25), testing::Not(LooksLike(Red)));
+    EXPECT_THAT(again.at(10, 40), LooksLike(Red));
+}

@@ -124,6 +124,8 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
     texture->Update(std::make_shared<Picture>(2, 2, Green));
     EXPECT_TRUE(changesAfterAFrame());
     EXPECT_THAT(Draw().at(50, 50), LooksLike(Green));
+    texture->Update(std::make_shared<Picture>(2, 2, White));
+    EXPECT_THAT(Draw().at(50, 50), LooksLike(White)) << "into the storage that the last picture of its size made";
 
     renderer.material(std::make_shared<Material>(Material{.shading = Shading::Water}));
     Draw();
@@ -297,6 +299,24 @@ TEST_F(DrawingTest, SmallerLevelsHalveDownToTheKindsLast) {
             levels.emplace_back(level.width, level.height);
         EXPECT_EQ(levels, expected) << size.x << " by " << size.y;
     }
+}
+
+TEST_F(DrawingTest, ATextureLoadedByNameIsReadOnlyForSomethingThatShowsItAndOnlyOnce) {
+    std::filesystem::create_directories(folder() / "textures");
+    Picture(2, 2, Red).WritePng(folder() / "textures" / "Swatch.png");
+    for (const char* material : {"materials/Swatch.json", "materials/SwatchAgain.json"})
+        WriteFile(material, R"({"shading": "Unlit", "texture": "Textures/Swatch"})");
+    Resources::AddFolder(folder());
+    const Resource<Texture> loaded = Texture::Load("Textures/Swatch");
+    const Resource<Material> material = Resources::Load<Material>("Materials/Swatch");
+    EXPECT_FALSE(loaded->pixels().premultiplied) << "a texture only loaded is read when it is drawn";
+    EXPECT_TRUE(material->texture->pixels().premultiplied) << "one that a material shows is read ahead";
+
+    AddTile({}, *material);
+    EXPECT_THAT(Draw().at(50, 50), LooksLike(Red));
+    const Resource<Material> again = Resources::Load<Material>("Materials/SwatchAgain");
+    EXPECT_EQ(again->texture, material->texture);
+    EXPECT_FALSE(again->texture->pixels().premultiplied) << "the context holds its copy, and nothing reads it again";
 }
 
 TEST_F(DrawingTest, EveryShippedMaterialLoadsAndABrokenOneNamesItsLine) {

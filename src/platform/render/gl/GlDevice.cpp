@@ -38,7 +38,7 @@ void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2
 
 Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
     DrawCameras(list);
-    _capture.Begin(windowSize, 1);
+    _capture.Begin(windowSize, 1, _sampledBuffers);
     ClearWindow(list, windowSize);
     Present(list, corner);
     _backdrop.Draw(windowSize, corner, list.screen.size, _quads);
@@ -67,6 +67,8 @@ void GlDevice::DrawCameras(const DrawList& list) {
         DrawPass(rig, _textures.TargetOf(*rig.target));
         screenChanged |= ShowsTexture(list.screen, *rig.target);
     }
+    // A texture of a screen that was left, such as a shared one that stays loaded, needs nothing drawn in.
+    _textures.Rest(list.rigs);
     if (screenChanged && !list.screen.draws.empty())
         DrawPass(list.screen, _screen);
     _drawn = list;
@@ -76,7 +78,7 @@ void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target) {
     glEnable(GL_DEPTH_TEST);
     _meshes.Prepare(pass);
     _quads.Upload(pass.quads);
-    target.Begin(pass.size, pass.samples);
+    target.Begin(pass.size, pass.samples, _sampledBuffers);
     ClearTo(pass.target ? pass.background : Opaque(pass.background));
     for (const auto& draw : pass.draws) {
         if (const auto* mesh = std::get_if<MeshDraw>(&draw))

@@ -27,7 +27,10 @@ private:
     TextureStore _textures;
     MeshPainter _meshes{_textures, _statistics};
     QuadPainter _quads{_textures, _statistics};
-    RenderTarget _screen, _capture;
+    SampledBuffers _sampledBuffers;
+    RenderTarget _screen;
+    /// The finished picture and the overlay are laid over one another.
+    RenderTarget _capture{RenderTarget::Depth::Untested};
     Backdrop _backdrop;
     DrawList _drawn;
 };
