@@ -2,8 +2,10 @@
 #include "platform/core/Time.h"
 #include "platform/math/Scalar.h"
 #include "platform/scene/ScriptFields.h"
+#include "ui/presenters/UiPopupBackground.h"
 
-/// Keeps a piece of scenery moving while it shows: it swings about its authored place, and may also turn round.
+/// Keeps a piece of scenery moving while it shows: it swings about its authored place, and may also turn round. Under a
+/// popup's dimmer it holds still where it is, so that a popup on which nothing moves draws nothing.
 class UiAmbientMotion final : public Script {
     void Bind(Fields& fields) override { BIND(_sway, _tilt, _swell, _spin, _period, _phase); }
 
@@ -14,6 +16,8 @@ class UiAmbientMotion final : public Script {
     }
 
     void OnFrame() override {
+        if (UiPopupBackground::Dims(gameObject()))
+            return;
         const float seconds = Time::Instance().deltaTime;
         _phase = std::fmod(_phase + seconds / _period, 1.0f);
         _turned = std::fmod(_turned + seconds * _spin, 360.0f);

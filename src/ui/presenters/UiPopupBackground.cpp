@@ -1,10 +1,24 @@
 #include "ui/presenters/UiPopupBackground.h"
 
+#include "platform/canvas/Canvas.h"
+#include "platform/scene/Running.h"
 #include "platform/scene/ScriptFields.h"
 #include "platform/tween/Tweens.h"
 #include "ui/presenters/ModalCategoryReader.h"
 
 REGISTER_SCRIPT(UiPopupBackground);
+
+bool UiPopupBackground::Dims(const SceneObject& object) {
+    const auto showing = [](const UiPopupBackground* dimmer) { return dimmer->_isShowing; };
+    const auto dimmers = Running<UiPopupBackground>::All();
+    if (std::ranges::none_of(dimmers, showing))
+        return false;
+    const Handle<Canvas> canvas = object.GetInParent<Canvas>();
+    return canvas && std::ranges::any_of(dimmers, [&](const UiPopupBackground* dimmer) {
+               const Handle<Canvas> own = dimmer->gameObject().GetInParent<Canvas>();
+               return showing(dimmer) && own && own->sortingOrder() > canvas->sortingOrder();
+           });
+}
 
 void UiPopupBackground::Bind(Fields& fields) {
     BIND(Background, Category);
@@ -24,6 +38,15 @@ void UiPopupBackground::OnCreated() {
     Background->Color(theme().PopupBackground().Color);
     Background->Alpha(0);
     gameObject().SetActive(false);
+}
+
+void UiPopupBackground::OnEnabled() {
+    UiWidget::OnEnabled();
+    Running<UiPopupBackground>::Join(*this);
+}
+
+void UiPopupBackground::OnDisabled() {
+    Running<UiPopupBackground>::Leave(*this);
 }
 
 void UiPopupBackground::Show(GameEntity top) {

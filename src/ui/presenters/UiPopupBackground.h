@@ -10,11 +10,17 @@ public:
     Handle<UiBackground> Background;
     ModalCategory Category = ModalCategory::Popup;
 
+    /// Whether a dimmer shows in front of the canvas that holds `object`, so that what moves there is dimmed and mostly
+    /// hidden behind a popup.
+    static bool Dims(const SceneObject& object);
+
     void Bind(Fields& fields) override;
     void OnAnyModalStack(AppEntity entity, ModalCategory category, const std::vector<GameEntity>& value) override;
 
 private:
     void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void UpdateState() override { Background->Sprite(theme().PopupBackground().Sprite); }
     void Show(GameEntity top);
     void Hide();

@@ -1,6 +1,7 @@
 #include "platform/canvas/InputField.h"
 #include "platform/scene/Scenes.h"
 #include "platform/vendors/Device.h"
+#include "platform/vendors/LaterAnswers.h"
 #include "services/ServicesTest.h"
 #include "ui/widgets/UiSwitch.h"
 
@@ -59,6 +60,25 @@ TEST_F(ConsentTest, ThePopupHoldsTheStartUntilTheAgeIsConfirmed) {
     WaitUntil([&] { return CanTap("StartButton"); });
     Tap("AgeButton");
     EXPECT_FALSE(CanTap("StartButton"));
+}
+
+// The window runs the frames of the start back to back while answers are queued; once the form waits for the player,
+// none may be left queued, or it would draw as fast as it can. Beneath a page of its details nothing moves.
+TEST_F(ConsentTest, WhileThePopupWaitsNoAnswerIsQueuedAndItsDetailsStandStill) {
+    options.country = "DE";
+    Start();
+    WaitForModal("GdprPopup");
+    Wait(SettleSeconds);
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames();
+        ASSERT_FALSE(LaterAnswers::Waiting()) << "after frame " << frame;
+    }
+
+    Tap("DetailsButton");
+    Wait(SettleSeconds);
+    const Picture first = Shot("consent-details");
+    Wait(0.5);
+    EXPECT_TRUE(Shot("consent-details").pixels == first.pixels);
 }
 
 TEST_F(ConsentTest, APlayerWhoMovesIntoTheRulesIsAskedWithEverySwitchOff) {

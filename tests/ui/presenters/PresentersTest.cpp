@@ -17,6 +17,11 @@ protected:
             WriteAsset("templates/" + name + "Popup.xml",
                        R"(<Include template="PopupFrame"><ModalUiPopup/></Include>)");
         }
+        WriteAsset("templates/CloudyScreen.xml", R"(<Include template="ScreenFrame"><ModalUiScreen/>
+              <Override object="Content"><Include template="Cloud" name="ScreenCloud"/></Override></Include>)");
+        WriteAsset("templates/CloudyPopup.xml", R"(<Include template="PopupFrame"><ModalUiPopup/>
+              <Override object="Content"><Include template="Cloud" name="PopupCloud"><LayoutElement ignoreLayout="true"/></Include>
+              </Override></Include>)");
         WriteAsset("templates/StubbornPopup.xml",
                    R"(<Include template="PopupFrame" back="false"><ModalUiPopup/></Include>)");
         WriteAsset("templates/InstantPopup.xml",
@@ -97,6 +102,27 @@ TEST_F(PresentersTest, TheDimmerStaysBetweenTheScreenAndTheTopPopup) {
     EXPECT_EQ(On<Image>("Dimmer").alpha(), 0);
     Back();
     EXPECT_TRUE(CanTap("FirstScreen/BackButton"));
+}
+
+TEST_F(PresentersTest, SceneryUnderTheDimmerHoldsStillAndGoesOnWhenItLifts) {
+    const auto moves = [&](std::string_view cloud) {
+        const Vector2 before = On<RectTransform>(cloud).anchoredPosition();
+        Wait(0.5);
+        return On<RectTransform>(cloud).anchoredPosition() != before;
+    };
+    Open("CloudyScreen");
+    EXPECT_TRUE(moves("ScreenCloud"));
+
+    Open("CloudyPopup");
+    EXPECT_FALSE(moves("ScreenCloud"));
+    EXPECT_TRUE(moves("PopupCloud"));
+
+    Back();
+    EXPECT_TRUE(moves("ScreenCloud"));
+
+    ViewGameContextExtension::CreateGamePopup(game(), "FirstPopup").isHidePopupBackground(true);
+    Wait(SettleSeconds);
+    EXPECT_TRUE(moves("ScreenCloud"));
 }
 
 TEST_F(PresentersTest, ASwipeMovesAResumedScreenAndTheOneBelow) {
