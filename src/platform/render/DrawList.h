@@ -54,6 +54,8 @@ struct CameraPass {
     Resource<Texture> target;
     Vector2Int size;
     int samples = 1;
+    /// Whether smoothing its edges may stand in for its samples.
+    bool edgeSmoothing = false;
     Color background;
     Matrix4 toClip;
     Vector3 eye, forward, up;

@@ -15,7 +15,7 @@ Resource<RenderPipelineAsset> RenderPipelineAsset::Load(std::string_view name) {
 
 void RenderPipelineAsset::Bind(Fields& fields) {
     constexpr int32_t SmallestShadowMap = 64, LargestShadowMap = 2048;
-    BIND(antiAliasing, shadowResolution, shadowDistance, shadowSoftness);
+    BIND(antiAliasing, edgeSmoothing, shadowResolution, shadowDistance, shadowSoftness);
     if (shadowResolution < SmallestShadowMap || shadowResolution > LargestShadowMap || shadowSoftness <= 0)
         fields.record().Fail("shadows need a resolution from 64 to 2048 and some softness");
 }

@@ -8,6 +8,9 @@ class Fields;
 struct RenderPipelineAsset {
     /// Samples a pixel, against jagged edges; 1 for none.
     int32_t antiAliasing = 4;
+    /// Where the samples cost as many times one as there are (drawing on the CPU), one is taken instead, and the
+    /// edges are smoothed by a pass over the picture.
+    bool edgeSmoothing = false;
     /// The side of the shadow map.
     int32_t shadowResolution = 1024;
     /// How far from the camera things cast shadows.

@@ -113,6 +113,7 @@ void ViewBuilder::Aim(const Camera& camera) {
     _pass->target = camera.targetTexture();
     _pass->size = {camera.pixelWidth(), camera.pixelHeight()};
     _pass->samples = Quality().antiAliasing;
+    _pass->edgeSmoothing = Quality().edgeSmoothing;
     _pass->background = _rig ? Color::Clear : camera.backgroundColor();
     _pass->toClip = camera.projection() * glm::inverse(pose);
     _pass->up = pose[1];

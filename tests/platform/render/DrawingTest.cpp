@@ -1,5 +1,6 @@
 #include "platform/render/Light.h"
 #include "platform/render/QuadRenderer.h"
+#include "platform/render/RenderPipelineAsset.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTest.h"
 
@@ -103,6 +104,39 @@ TEST_F(DrawingTest, CullsBatchesAndSmoothsEdges) {
     EXPECT_THAT(picture.at(15, 55), LooksLike(Red));
     EXPECT_THAT(picture.at(85, 55), LooksLike(White)) << "a mirrored mesh keeps its outside";
     EXPECT_THAT(picture.at(40, 55).g, testing::AllOf(testing::Gt(50), testing::Lt(220)));
+}
+
+TEST_F(DrawingTest, SmoothingThatStandsInForSamplesSparesSigns) {
+    RenderPipelineAsset::Current(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.edgeSmoothing = true}));
+    const auto triangle = std::make_shared<Mesh>(Mesh{tile->vertices, {0, 1, 2}});
+    triangle->Finish();
+    tile = triangle;
+    AddTile({-3, 0, 0}, Unlit(Red)).transform().localScale({2, 2, 1});
+
+    // A sign of 20 by 20 pixels that shows checks of 2 by 2, a texel a pixel: their corners are edges to smooth.
+    Picture checks(20, 20, Red);
+    for (int y = 0; y < checks.height; ++y)
+        for (int x = 0; x < checks.width; ++x)
+            if ((x / 2 + y / 2) % 2 == 0)
+                checks.at(x, y) = White;
+    struct CheckedSign : QuadRenderer {
+        Resource<Texture> sprite;
+        void Fill(QuadList& quads) override {
+            quads.Add(Quad::Upright({-1, -1, 2, 2}, {0, 0, 1, 1}, White), sprite, true);
+        }
+    };
+    auto& sign = SceneObject::Create("Sign").Add<CheckedSign>();
+    sign.sprite = std::make_shared<Texture>(checks);
+    sign.transform().localPosition({3, 0, 0});
+
+    const Picture picture = Draw();
+    int blended = 0;
+    for (int x = 0; x < 50; ++x)
+        blended += picture.at(x, 50).r > 30 && picture.at(x, 50).r < 225;
+    EXPECT_GT(blended, 0) << "the slanted edge of the triangle is smoothed";
+    for (int y = 41; y < 59; ++y)
+        for (int x = 71; x < 89; ++x)
+            ASSERT_THAT(picture.at(x, y), testing::AnyOf(LooksLike(Red), LooksLike(White))) << x << ", " << y;
 }
 
 TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {

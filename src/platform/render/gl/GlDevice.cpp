@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <string_view>
+
 namespace {
 void ClearTo(Color color) {
     glDepthMask(true);
@@ -25,6 +27,12 @@ void ScissorTo(const Rect& pixels, Vector2Int corner) {
     glScissor(corner.x + min.x, corner.y + min.y, size.x, size.y);
 }
 } // namespace
+
+bool GlDevice::SamplesAreDear() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
 
 void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
     DrawCameras(list);
@@ -64,21 +72,25 @@ void GlDevice::DrawCameras(const DrawList& list) {
     for (const CameraPass& rig : list.rigs) {
         if (std::ranges::find(_drawn.rigs, rig) != _drawn.rigs.end())
             continue;
-        DrawPass(rig, _textures.TargetOf(*rig.target));
+        DrawPass(rig, _textures.TargetOf(*rig.target), rig.samples);
         screenChanged |= ShowsTexture(list.screen, *rig.target);
     }
     // A texture of a screen that was left, such as a shared one that stays loaded, needs nothing drawn in.
     _textures.Rest(list.rigs);
-    if (screenChanged && !list.screen.draws.empty())
-        DrawPass(list.screen, _screen);
+    if (screenChanged && !list.screen.draws.empty()) {
+        _screenSmoothed = _samplesAreDear && list.screen.edgeSmoothing && list.screen.samples > 1;
+        DrawPass(list.screen, _screen, _screenSmoothed ? 1 : list.screen.samples);
+        if (_screenSmoothed)
+            _smoother.Smooth(_screen.texture(), list.screen.size);
+    }
     _drawn = list;
 }
 
-void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target) {
+void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target, int samples) {
     glEnable(GL_DEPTH_TEST);
     _meshes.Prepare(pass);
     _quads.Upload(pass.quads);
-    target.Begin(pass.size, pass.samples, _sampledBuffers);
+    target.Begin(pass.size, samples, _sampledBuffers);
     ClearTo(pass.target ? pass.background : Opaque(pass.background));
     for (const auto& draw : pass.draws) {
         if (const auto* mesh = std::get_if<MeshDraw>(&draw))
@@ -92,8 +104,14 @@ void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target) {
 void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw) {
     if (draw.onTop)
         glDisable(GL_DEPTH_TEST);
+    // Where they cover the screen, its alpha falls, and the smoothing of edges leaves their text and sprites sharp.
+    const bool keptSharp = _screenSmoothed && !pass.target;
+    if (keptSharp)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     for (const QuadList::Batch& batch : pass.quads.batches().subspan(draw.firstBatch, draw.batchCount))
         _quads.Draw(batch, pass.toClip * draw.place);
+    if (keptSharp)
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 /// Puts the scene's picture and the overlay into the bound framebuffer.
@@ -107,7 +125,10 @@ void GlDevice::Present(const DrawList& list, Vector2Int corner) {
         ScissorTo(whole, corner);
         ClearTo(Opaque(list.screen.background));
     } else {
-        _screen.BindForReading();
+        if (_screenSmoothed)
+            _smoother.BindForReading();
+        else
+            _screen.BindForReading();
         glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 

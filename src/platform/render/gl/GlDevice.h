@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/Backdrop.h"
+#include "platform/render/gl/EdgeSmoother.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/MeshPainter.h"
 #include "platform/render/gl/QuadPainter.h"
@@ -17,12 +18,18 @@ public:
     Graphics::Statistics statistics() const { return _statistics; }
 
 private:
+    /// Whether the context draws on the CPU, where four samples a pixel cost several times one.
+    static bool SamplesAreDear();
     void DrawCameras(const DrawList& list);
-    void DrawPass(const CameraPass& pass, RenderTarget& target);
+    void DrawPass(const CameraPass& pass, RenderTarget& target, int samples);
     void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw);
     void Present(const DrawList& list, Vector2Int corner);
 
     GlContext _context;
+    /// Then a screen whose pass allows it is drawn with one sample a pixel, and its edges are smoothed after.
+    bool _samplesAreDear = SamplesAreDear();
+    /// Whether the screen's picture was drawn so, and is shown from the smoother.
+    bool _screenSmoothed = false;
     Graphics::Statistics _statistics;
     TextureStore _textures;
     MeshPainter _meshes{_textures, _statistics};
@@ -32,5 +39,6 @@ private:
     /// The finished picture and the overlay are laid over one another.
     RenderTarget _capture{RenderTarget::Depth::Untested};
     Backdrop _backdrop;
+    EdgeSmoother _smoother;
     DrawList _drawn;
 };
