@@ -33,6 +33,10 @@ public:
         /// Those of the draw calls that were for the overlay.
         int overlayDrawCalls = 0;
         int triangles = 0;
+        /// The samples a pixel that the screen's scene was drawn with, if it was drawn again; 0 if not.
+        int screenSamples = 0;
+        /// Whether its edges were smoothed after, in place of its samples.
+        bool screenSmoothed = false;
     };
 
     /// Makes the frame's draw list, at the size of the `Screen`: what the cameras see now, and `overlay` above it.

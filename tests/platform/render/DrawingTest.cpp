@@ -3,6 +3,9 @@
 #include "platform/render/RenderPipelineAsset.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTest.h"
+#include "platform/render/gl/GlContext.h"
+
+#include <GLES3/gl3.h>
 
 #include <functional>
 
@@ -106,8 +109,11 @@ TEST_F(DrawingTest, CullsBatchesAndSmoothsEdges) {
     EXPECT_THAT(picture.at(40, 55).g, testing::AllOf(testing::Gt(50), testing::Lt(220)));
 }
 
-TEST_F(DrawingTest, SmoothingThatStandsInForSamplesSparesSigns) {
-    RenderPipelineAsset::Current(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.edgeSmoothing = true}));
+TEST_F(DrawingTest, OnTheCpuSmoothingStandsInForSamplesAndSparesSigns) {
+    // Smoke that lies over the right half of the sign, nearer the camera: drawn after it, over its marked pixels.
+    AddTile({3.5f, 0, -1}, {.shading = Shading::Unlit, .color = {0.2f, 0.2f, 0.5f, 0.5f}, .transparent = true})
+        .transform()
+        .localScale({0.5f, 1, 1});
     const auto triangle = std::make_shared<Mesh>(Mesh{tile->vertices, {0, 1, 2}});
     triangle->Finish();
     tile = triangle;
@@ -129,14 +135,53 @@ TEST_F(DrawingTest, SmoothingThatStandsInForSamplesSparesSigns) {
     sign.sprite = std::make_shared<Texture>(checks);
     sign.transform().localPosition({3, 0, 0});
 
-    const Picture picture = Draw();
-    int blended = 0;
-    for (int x = 0; x < 50; ++x)
-        blended += picture.at(x, 50).r > 30 && picture.at(x, 50).r < 225;
-    EXPECT_GT(blended, 0) << "the slanted edge of the triangle is smoothed";
+    struct Drawn {
+        Picture picture;
+        Graphics::Statistics statistics;
+        /// Pixels along a row through the slanted edge of the triangle that are neither red nor the background.
+        int blended = 0;
+    };
+    const auto drawWith = [&](int samples, bool smoothing) {
+        RenderPipelineAsset::Current(std::make_shared<RenderPipelineAsset>(
+            RenderPipelineAsset{.antiAliasing = samples, .edgeSmoothing = smoothing}));
+        Drawn drawn{Draw(), Graphics::statistics()};
+        for (int x = 0; x < 50; ++x)
+            drawn.blended += drawn.picture.at(x, 50).r > 30 && drawn.picture.at(x, 50).r < 225;
+        return drawn;
+    };
+    const Drawn one = drawWith(1, false), four = drawWith(4, false), smoothed = drawWith(4, true);
+    ASSERT_THAT(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), testing::HasSubstr("llvmpipe"))
+        << "the tests draw on the CPU";
+
+    EXPECT_EQ(one.statistics.screenSamples, 1);
+    EXPECT_FALSE(one.statistics.screenSmoothed);
+    EXPECT_EQ(one.blended, 0) << "one sample leaves the edge stepped";
+    EXPECT_EQ(four.statistics.screenSamples, 4);
+    EXPECT_FALSE(four.statistics.screenSmoothed) << "a pipeline that does not ask keeps its samples";
+    EXPECT_GT(four.blended, 0);
+    EXPECT_EQ(smoothed.statistics.screenSamples, 1);
+    EXPECT_TRUE(smoothed.statistics.screenSmoothed);
+    EXPECT_GT(smoothed.blended, 0) << "the stepped edge is smoothed";
+    EXPECT_NE(smoothed.picture.pixels, four.picture.pixels);
+
+    // Within the sign, the smoke included, each pixel stands as one sample drew it.
     for (int y = 41; y < 59; ++y)
         for (int x = 71; x < 89; ++x)
-            ASSERT_THAT(picture.at(x, y), testing::AnyOf(LooksLike(Red), LooksLike(White))) << x << ", " << y;
+            ASSERT_EQ(smoothed.picture.at(x, y), one.picture.at(x, y)) << x << ", " << y;
+    EXPECT_NE(one.picture.at(85, 50), one.picture.at(75, 50)) << "the smoke is drawn";
+}
+
+TEST(DrawsOnTheCpu, KnowsTheSoftwareRenderersByName) {
+    const std::pair<const char*, bool> cases[] = {
+        {"llvmpipe (LLVM 15.0.7, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"Mali-G78", false},
+        {"Adreno (TM) 650", false},
+        {"", false},
+    };
+    for (const auto& [renderer, onTheCpu] : cases)
+        EXPECT_EQ(DrawsOnTheCpu(renderer), onTheCpu) << renderer;
 }
 
 TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {

@@ -76,6 +76,7 @@ void EdgeSmoother::Smooth(uint32_t picture, Vector2Int size) {
     glUniform1i(glGetUniformLocation(program, "picture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
+    // Left so: each painter sets the blending and culling that it draws with, and each pass its depth test.
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

@@ -52,3 +52,7 @@ void GlContext::CreateOwn() {
     if (!_context || !eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context))
         Fail("There is no OpenGL ES 3 to draw with (EGL error {:#x})", eglGetError());
 }
+
+bool DrawsOnTheCpu(std::string_view renderer) {
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}

@@ -3,8 +3,6 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include <string_view>
-
 namespace {
 void ClearTo(Color color) {
     glDepthMask(true);
@@ -30,8 +28,7 @@ void ScissorTo(const Rect& pixels, Vector2Int corner) {
 
 bool GlDevice::SamplesAreDear() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view name = renderer ? renderer : "";
-    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+    return DrawsOnTheCpu(renderer ? renderer : "");
 }
 
 void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
@@ -79,7 +76,9 @@ void GlDevice::DrawCameras(const DrawList& list) {
     _textures.Rest(list.rigs);
     if (screenChanged && !list.screen.draws.empty()) {
         _screenSmoothed = _samplesAreDear && list.screen.edgeSmoothing && list.screen.samples > 1;
-        DrawPass(list.screen, _screen, _screenSmoothed ? 1 : list.screen.samples);
+        _statistics.screenSamples = _screenSmoothed ? 1 : list.screen.samples;
+        _statistics.screenSmoothed = _screenSmoothed;
+        DrawPass(list.screen, _screen, _statistics.screenSamples);
         if (_screenSmoothed)
             _smoother.Smooth(_screen.texture(), list.screen.size);
     }
@@ -92,26 +91,32 @@ void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target, int sample
     _quads.Upload(pass.quads);
     target.Begin(pass.size, samples, _sampledBuffers);
     ClearTo(pass.target ? pass.background : Opaque(pass.background));
+    // The alpha of a picture whose edges are smoothed after says what must stay sharp. See-through meshes leave it as
+    // it stands, so that a sign behind smoke stays sharp; world quads lower it.
+    const bool marksSharp = _screenSmoothed && !pass.target;
+    if (marksSharp)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     for (const auto& draw : pass.draws) {
         if (const auto* mesh = std::get_if<MeshDraw>(&draw))
             _meshes.Draw(pass, *mesh);
         else
-            DrawWorldQuads(pass, std::get<QuadDraw>(draw));
+            DrawWorldQuads(pass, std::get<QuadDraw>(draw), marksSharp);
     }
+    if (marksSharp)
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     target.End();
 }
 
-void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw) {
+void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp) {
     if (draw.onTop)
         glDisable(GL_DEPTH_TEST);
     // Where they cover the screen, its alpha falls, and the smoothing of edges leaves their text and sprites sharp.
-    const bool keptSharp = _screenSmoothed && !pass.target;
-    if (keptSharp)
+    if (marksSharp)
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     for (const QuadList::Batch& batch : pass.quads.batches().subspan(draw.firstBatch, draw.batchCount))
         _quads.Draw(batch, pass.toClip * draw.place);
-    if (keptSharp)
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (marksSharp)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 /// Puts the scene's picture and the overlay into the bound framebuffer.

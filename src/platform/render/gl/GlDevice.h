@@ -22,7 +22,7 @@ private:
     static bool SamplesAreDear();
     void DrawCameras(const DrawList& list);
     void DrawPass(const CameraPass& pass, RenderTarget& target, int samples);
-    void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw);
+    void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp);
     void Present(const DrawList& list, Vector2Int corner);
 
     GlContext _context;
