@@ -162,7 +162,7 @@ TEST_F(DrawingTest, OnTheCpuSmoothingStandsInForSamplesAndSparesSigns) {
     EXPECT_EQ(smoothed.statistics.screenSamples, 1);
     EXPECT_TRUE(smoothed.statistics.screenSmoothed);
     EXPECT_GT(smoothed.blended, 0) << "the stepped edge is smoothed";
-    EXPECT_NE(smoothed.picture.pixels, four.picture.pixels);
+    EXPECT_TRUE(smoothed.picture.pixels != four.picture.pixels) << "not the picture of four samples";
 
     // Within the sign, the smoke included, each pixel stands as one sample drew it.
     for (int y = 41; y < 59; ++y)
