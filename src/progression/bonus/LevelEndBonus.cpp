@@ -55,8 +55,8 @@ void LevelEndBonus::PayNow() {
     GameContext& game = Contexts::sharedInstance().game;
     if (!_isOwed)
         return;
-    // At a tear-down the balance goes too, or is gone already: no pass is left to collect a pickup, so none must be
-    // made or reported.
+    // The game's tear-down has paid what was owed while the balance stood; past it the balance goes too, or is gone
+    // already, and no pass is left to collect a pickup, so none must be made or reported.
     if (!game.hasCurrency() || game.currencyEntity().isDestroyed())
         return;
     GameContextCurrencyExtensions::CollectCurrency(game, _currency);

@@ -2,7 +2,7 @@
 
 // The coins of a won level are paid by the view that shows them, exactly once for each `Setup`: multiplied when the
 // player watches a video for them, or else plain as the player continues, or when the popup that holds the view closes
-// some other way. A popup that is only covered by another has not closed.
+// some other way or the game is torn down under it. A popup that is only covered by another has not closed.
 #include "platform/audio/AudioClip.h"
 #include "progression/levelend/Entrance.h"
 #include "ui/widgets/UiButton.h"
