@@ -324,3 +324,19 @@ TEST_F(LevelCompletePopupTest, EveryBurstOfConfettiFliesUnderItsRibbon) {
 }
 
 } // namespace
+
+TEST_F(LevelCompletePopupTest, AQuitBeforeThePopupShowsStoresTheCoinsWithTheWin) {
+    PlayLevel(2);
+    const int64_t level = ReadSave().levels;
+    WinLevel();
+    Wait(0.3);
+    ASSERT_TRUE(Modals().empty() || Modals().back() != CompletePopup);
+    Quit();
+    EXPECT_EQ(ReadSave().levels, level + 1);
+    EXPECT_EQ(ReadSave().coins, Coins);
+    Boot();
+    Tap("PlayButton");
+    WaitForBoard();
+    EXPECT_EQ(Send("board")["level"], 3);
+    EXPECT_EQ(Balance(), Coins);
+}
