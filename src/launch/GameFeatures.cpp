@@ -11,6 +11,7 @@
 #include "game/undo/UndoFoldFeature.h"
 #include "idle/IdleFeature.h"
 #include "launch/GameInitializers.h"
+#include "progression/bonus/PayOwedLevelEndBonusesSystem.h"
 #include "progression/challenge/ChallengeFeature.h"
 #include "progression/currency/CurrencyFeature.h"
 #include "progression/extrabutton/LevelCompleteButtonFeature.h"
@@ -30,7 +31,7 @@ struct FeatureOf final : Feature {
 using InitializationFeature = FeatureOf<InitializeGameSystem>;
 using CameraFeature = FeatureOf<InitializeCameraSystem, UpdatePerspectiveCameraToBoundsSystem>;
 using ChallengeFeature = FeatureOf<InitializeChallengeFeatureSystem, ::ChallengeFeature>;
-using CurrencyFeature = FeatureOf<InitializeCurrencyFeatureSystem, ::CurrencyFeature>;
+using CurrencyFeature = FeatureOf<InitializeCurrencyFeatureSystem, PayOwedLevelEndBonusesSystem, ::CurrencyFeature>;
 using LevelFeature = FeatureOf<InitializeLevelFeatureSystem, ::LevelFeature>;
 using LightingFeature = FeatureOf<InitializeLightingFeatureSystem, ::LightingFeature>;
 using PhysicsFeature = FeatureOf<InitializePhysicsFeatureSystem, ::PhysicsFeature>;

@@ -59,16 +59,17 @@ TEST_F(SystemTreeTest, TheGameBringsItsSixteenFeaturesInOrder) {
     const ecs::Systems& barrier = *app().appSystemsViewBarrier().Value;
     ASSERT_THAT(ChildClasses(barrier), testing::ElementsAre("GameFeatures"));
     EXPECT_THAT(ChildClasses(static_cast<const ecs::Systems&>(*barrier.children()[0])),
-                testing::ElementsAre("FeatureOf<InitializeGameSystem>",
-                                     "FeatureOf<InitializeCameraSystem, UpdatePerspectiveCameraToBoundsSystem>",
-                                     "FeatureOf<InitializeCurrencyFeatureSystem, CurrencyFeature>",
-                                     "FeatureOf<InitializeLevelFeatureSystem, LevelFeature>",
-                                     "FeatureOf<InitializeLightingFeatureSystem, LightingFeature>",
-                                     "FeatureOf<InitializePhysicsFeatureSystem, PhysicsFeature>",
-                                     "FeatureOf<InitializeSkinFeatureSystem, SkinFeature>", "IdleFeature",
-                                     "FeatureOf<InitializeChallengeFeatureSystem, ChallengeFeature>", "StackingFeature",
-                                     "IngredientFeature", "EatFeature", "TutorialFeature", "UndoFoldFeature",
-                                     "KeyChestFeature", "LevelCompleteButtonFeature"));
+                testing::ElementsAre(
+                    "FeatureOf<InitializeGameSystem>",
+                    "FeatureOf<InitializeCameraSystem, UpdatePerspectiveCameraToBoundsSystem>",
+                    "FeatureOf<InitializeCurrencyFeatureSystem, PayOwedLevelEndBonusesSystem, CurrencyFeature>",
+                    "FeatureOf<InitializeLevelFeatureSystem, LevelFeature>",
+                    "FeatureOf<InitializeLightingFeatureSystem, LightingFeature>",
+                    "FeatureOf<InitializePhysicsFeatureSystem, PhysicsFeature>",
+                    "FeatureOf<InitializeSkinFeatureSystem, SkinFeature>", "IdleFeature",
+                    "FeatureOf<InitializeChallengeFeatureSystem, ChallengeFeature>", "StackingFeature",
+                    "IngredientFeature", "EatFeature", "TutorialFeature", "UndoFoldFeature", "KeyChestFeature",
+                    "LevelCompleteButtonFeature"));
 }
 
 } // namespace

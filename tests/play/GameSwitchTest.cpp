@@ -46,10 +46,13 @@ protected:
         return {stats["objects"], stats["tweens"], stats["entities"]};
     }
 
-    void BringBack() {
+    /// What a level-end popup that is open now still owes: its win is stored as the game goes, and its coins with it.
+    static int32_t Owed() { return game().hasLevelEndCurrency() ? game().levelEndCurrency().Value : 0; }
+
+    void BringBack(int32_t balance = 40) {
         Send("option Plyfold");
         WaitUntil([] { return game().hasCurrency() && game().hasCompletedLevels(); }, "the game");
-        EXPECT_EQ(game().currency().Value, 40);
+        EXPECT_EQ(game().currency().Value, balance);
     }
 };
 
@@ -64,25 +67,31 @@ TEST_P(GameSwitchTest, UnloadingLeavesNothingOfTheGame) {
 
     mode.enter(*this);
     WaitUntil([&] { return mode.entered(Modals()); }, mode.name);
+    const int32_t balance = 40 + Owed();
     EXPECT_EQ(Unload(), fromLevel);
 
     // And once more, from a game that was itself brought up by a switch.
-    BringBack();
+    BringBack(balance);
     Send("option Plyfold");
     Wait(1);
     EXPECT_TRUE(app().isActiveGame());
-    EXPECT_EQ(game().currency().Value, 40);
+    EXPECT_EQ(game().currency().Value, balance);
 }
 
-TEST_F(GameSwitchTest, ABonusViewThatClosesAtAnUnloadPaysNothing) {
+TEST_F(GameSwitchTest, ABonusViewOpenAtAnUnloadPaysAndReportsItsCoinsOnce) {
     BootAtLevel20();
     game().isLevelComplete(true);
     WaitUntil([] { return !Scenes::FindAll<LevelEndBonus>().empty(); }, "the bonus");
+    const int32_t owed = Owed();
+    ASSERT_GT(owed, 0);
     logLines.clear();
     Unload();
     EXPECT_TRUE(Scenes::FindAll<LevelEndBonus>().empty());
-    EXPECT_FALSE(
-        std::ranges::any_of(logLines, [](const std::string& line) { return line.find("level_end") != line.npos; }));
+    EXPECT_EQ(
+        std::ranges::count_if(logLines, [](const std::string& line) { return line.find("level_end") != line.npos; }),
+        1);
+    BringBack(40 + owed);
+    EXPECT_EQ(game().completedLevels().Value, 21);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include "model/config/ICurrencyConfig.h"
 #include "platform/canvas/LayoutElement.h"
 #include "platform/core/Console.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/ScriptFields.h"
 #include "platform/tween/Tweens.h"
 #include "progression/currency/GameContextCurrencyExtensions.h"
@@ -25,6 +26,7 @@ void LevelEndBonus::Setup(Contexts& contexts) {
 
     if (contexts.game.hasLevelEndCurrency())
         _currency = contexts.game.levelEndCurrency().Value;
+    _win = WinOf(contexts.game);
     ShowAmount(_currency);
     _bonusCurrencyWithRewarded->Text(std::to_string(MultipliedCurrency()));
     _multiplierLabel->Text(contexts.app.localization().value->CurrencyMultiplier(
@@ -55,12 +57,32 @@ void LevelEndBonus::PayNow() {
     GameContext& game = Contexts::sharedInstance().game;
     if (!_isOwed)
         return;
-    // At a tear-down the balance goes too, or is gone already: no pass is left to collect a pickup, so none must be
-    // made or reported.
+    // The game's tear-down has paid what was owed while the balance stood; past it the balance goes too, or is gone
+    // already, and no pass is left to collect a pickup, so none must be made or reported.
     if (!game.hasCurrency() || game.currencyEntity().isDestroyed())
         return;
     GameContextCurrencyExtensions::CollectCurrency(game, _currency);
     Settle(_currency);
+}
+
+void LevelEndBonus::PayOwedAtTearDown(GameContext& game) {
+    // A challenge pays its own reward, and no bonus view shows this amount for it.
+    const int64_t win = game.isLevelComplete() && !LevelService::IsPlaying(LevelType::Challenge) ? WinOf(game) : -1;
+    bool isShown = false;
+    // A popup covered by another is inactive but still open.
+    for (const Handle<LevelEndBonus>& bonus : Scenes::FindAll<LevelEndBonus>(Search::All)) {
+        bonus->PayNow();
+        isShown = isShown || (win >= 0 && bonus->_win == win);
+    }
+    if (win < 0 || isShown)
+        return;
+    const int32_t plain = game.levelEndCurrency().Value;
+    GameContextCurrencyExtensions::CollectCurrency(game, plain);
+    Report(game, plain, plain, "lvl_");
+}
+
+int64_t LevelEndBonus::WinOf(GameContext& game) {
+    return game.hasLevelEndCurrency() ? game.levelEndCurrencyEntity().creationIndex() : -1;
 }
 
 void LevelEndBonus::GetBonusRewardedCurrency() {
@@ -106,11 +128,13 @@ void LevelEndBonus::Settle(int32_t paid) {
     _isOwed = false;
     _unpaid.Reset();
     _subscriptions.Clear();
-    GameContext& game = Contexts::sharedInstance().game;
+    Report(Contexts::sharedInstance().game, _currency, paid, DetailsPrefix());
+}
+
+void LevelEndBonus::Report(GameContext& game, int32_t plain, int32_t paid, const char* detailsPrefix) {
     const int32_t level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
-    TrackingService::Instance().TrackCurrencyReceived("level_end", _currency,
-                                                      SaturatingAdd(game.currency().Value, paid),
-                                                      fmt::format("{}{}", DetailsPrefix(), level), "SoftCurrency");
+    TrackingService::Instance().TrackCurrencyReceived("level_end", plain, SaturatingAdd(game.currency().Value, paid),
+                                                      fmt::format("{}{}", detailsPrefix, level), "SoftCurrency");
 }
 
 int32_t LevelEndBonus::MultipliedCurrency() const {

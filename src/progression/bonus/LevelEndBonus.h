@@ -2,7 +2,7 @@
 
 // The coins of a won level are paid by the view that shows them, exactly once for each `Setup`: multiplied when the
 // player watches a video for them, or else plain as the player continues, or when the popup that holds the view closes
-// some other way. A popup that is only covered by another has not closed.
+// some other way or the game is torn down under it. A popup that is only covered by another has not closed.
 #include "platform/audio/AudioClip.h"
 #include "progression/levelend/Entrance.h"
 #include "ui/widgets/UiButton.h"
@@ -20,6 +20,9 @@ public:
     /// Pays the plain amount now, unless the coins are paid already. The popup calls it before it starts the next
     /// level, which is saved at once: the coins must not reach the save later than the win.
     void PayNow();
+    /// For a game torn down after a win, which stores the win: its coins are paid as well, by the views set up for it,
+    /// or plainly when no popup has shown them yet.
+    static void PayOwedAtTearDown(GameContext& game);
 
 protected:
     /// Brings the view's own parts into their first state. The amount and the texts are set already.
@@ -46,6 +49,8 @@ private:
     void GetBonusCurrency();
     /// Reports the plain amount whatever is `paid`, and leaves nothing more to pay.
     void Settle(int32_t paid);
+    static void Report(GameContext& game, int32_t plain, int32_t paid, const char* detailsPrefix);
+    static int64_t WinOf(GameContext& game);
     int32_t MultipliedCurrency() const;
     void ShowAmount(int32_t amount);
 
@@ -56,6 +61,8 @@ private:
 
     int32_t _currency = 0;
     bool _isOwed = false;
+    /// The win whose coins this view was last set up to pay, told apart by the holder of its amount.
+    int64_t _win = -1;
     /// Both last from `Setup` until the coins are paid.
     Subscriptions _subscriptions;
     Scope _unpaid;

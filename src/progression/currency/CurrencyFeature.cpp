@@ -17,7 +17,8 @@ struct InitializeFlyingCurrencySystem final : System {
 
 struct CurrencyUserDataSystem final : UserDataSystem<GameEntity, CurrencyComponent> {
     explicit CurrencyUserDataSystem(Contexts& contexts)
-        : UserDataSystem(contexts, {.Key = "Game.Currency", .LegacyKey = "currency", .Minimum = 0}) {}
+        : UserDataSystem(contexts,
+                         {.Key = "Game.Currency", .LegacyKey = "currency", .SaveOnTearDown = true, .Minimum = 0}) {}
 };
 
 /// Adds a pass's pickups to the balance in one change, and starts the bursts of those that have a source.
@@ -25,6 +26,9 @@ class CollectCurrencySystem final : public GameReactiveSystem {
 public:
     explicit CollectCurrencySystem(Contexts& contexts)
         : ReactiveSystem(contexts, GameMatcher::AllOf(GameMatcher::CurrencyAmount, GameMatcher::CurrencyCollected)) {}
+
+    /// No pass follows a quit to take what was picked up during the tear-down.
+    void TearDown() override { ReactiveSystem::Execute(); }
 
 private:
     void Execute(const GameEntities& pickups) override {
@@ -83,7 +87,7 @@ private:
 
 CurrencyFeature::CurrencyFeature(Contexts& contexts) {
     // The balance is saved in the pass that pays it, so that no frame's commit holds a win, a watched video or a
-    // price without the coins that came with it.
+    // price without the coins that came with it; and at tear-down, after the pickups that came during it.
     AddAll<InitializeFlyingCurrencySystem, CollectCurrencySystem, CurrencyUserDataSystem>(contexts);
     AddAll<TotalCurrencySpentUserDataSystem, TotalCurrencySpentSystem>(contexts);
 }

@@ -75,6 +75,18 @@ TEST_F(ChallengeFlowTest, ARepeatedChallengeShowsTheHalfRewardThatItPays) {
     EXPECT_EQ(Balance(), 47);
 }
 
+// Only the level-end popups of other levels pay the win's own coins, so a challenge's popup leaves nothing owed.
+TEST_F(ChallengeFlowTest, AQuitUnderTheWonPopupPaysOnlyTheReward) {
+    PlayChallenge();
+    WinLevel();
+    WaitForModal(WonPopup);
+    WaitForText("x85");
+    Wait(1.5);
+    Quit();
+    Boot();
+    EXPECT_EQ(Balance(), 85);
+}
+
 TEST_F(ChallengeFlowTest, AWrongFoldLosesAndAVideoBuysOneRetry) {
     PlayChallenge();
     FoldBreadOntoBread();

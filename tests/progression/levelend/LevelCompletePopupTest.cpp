@@ -140,14 +140,29 @@ TEST_F(LevelCompletePopupTest, AVideoThatEndsAfterThePopupHasClosedPaysNothingMo
     EXPECT_EQ(Balance(), Coins);
 }
 
-TEST_F(LevelCompletePopupTest, ATearDownUnderThePopupReportsNoCoinsThatWereNotPaid) {
+// The win is stored as the game goes, so its coins go with it: once, whether the player quits or the game restarts,
+// and whether the popup is in view or covered.
+TEST_F(LevelCompletePopupTest, ATearDownUnderThePopupStoresTheCoinsWithTheWinOnce) {
     Win(2);
+    const int64_t level = ReadSave().levels;
+    Send("open NoAdsPopup");
+    Quit();
+    EXPECT_EQ(ReadSave().coins, Coins);
+    EXPECT_EQ(ReadSave().levels, level + 1);
+    Boot();
+    EXPECT_EQ(Balance(), Coins);
+    Tap("PlayButton");
+    WaitForBoard();
+    EXPECT_EQ(Send("board")["level"], 3);
+
+    WinLevel();
+    WaitForModal(CompletePopup);
     Wait(1.2);
     const auto events = LevelEvents::Record();
     GameSwitcherService::Instance().SwitchGame("Plyfold");
     Wait(2);
-    EXPECT_EQ(Balance(), 0);
-    EXPECT_THAT(*events, testing::Not(testing::Contains(testing::StartsWith("level_end"))));
+    EXPECT_EQ(Balance(), 2 * Coins);
+    EXPECT_THAT(*events, testing::Contains("level_end 20 to 40 lvl2"));
 }
 
 TEST_F(LevelCompletePopupTest, ContinueActsOnceWhileAnInterstitialIsPending) {
@@ -309,3 +324,19 @@ TEST_F(LevelCompletePopupTest, EveryBurstOfConfettiFliesUnderItsRibbon) {
 }
 
 } // namespace
+
+TEST_F(LevelCompletePopupTest, AQuitBeforeThePopupShowsStoresTheCoinsWithTheWin) {
+    PlayLevel(2);
+    const int64_t level = ReadSave().levels;
+    WinLevel();
+    Wait(0.3);
+    ASSERT_TRUE(Modals().empty() || Modals().back() != CompletePopup);
+    Quit();
+    EXPECT_EQ(ReadSave().levels, level + 1);
+    EXPECT_EQ(ReadSave().coins, Coins);
+    Boot();
+    Tap("PlayButton");
+    WaitForBoard();
+    EXPECT_EQ(Send("board")["level"], 3);
+    EXPECT_EQ(Balance(), Coins);
+}

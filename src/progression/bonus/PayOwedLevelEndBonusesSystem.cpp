@@ -1,0 +1,7 @@
+#include "progression/bonus/PayOwedLevelEndBonusesSystem.h"
+
+#include "progression/bonus/LevelEndBonus.h"
+
+void PayOwedLevelEndBonusesSystem::TearDown() {
+    LevelEndBonus::PayOwedAtTearDown(_game);
+}
