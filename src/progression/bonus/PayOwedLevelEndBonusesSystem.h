@@ -2,8 +2,8 @@
 
 #include "model/System.h"
 
-/// A game torn down after a win stores the win, so the coins it still owes are paid now, while the balance is there to
-/// take them. It must stand before the balance's own tear-down, which collects them.
+/// A game torn down after a win stores the win, so the coins or the challenge reward it still owes are paid now, while
+/// the balance is there to take them. It must stand before the balance's own tear-down, which collects them.
 class PayOwedLevelEndBonusesSystem final : public System {
 public:
     using System::System;

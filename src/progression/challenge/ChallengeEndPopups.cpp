@@ -3,12 +3,10 @@
 #include "app/modals/ModalService.h"
 #include "app/tracking/TrackingService.h"
 #include "game/level/LevelService.h"
-#include "platform/core/Numbers.h"
 #include "platform/scene/ScriptFields.h"
 #include "platform/tween/Tweens.h"
 #include "progression/challenge/ChallengeRewardUiView.h"
 #include "progression/challenge/Challenges.h"
-#include "progression/currency/GameContextCurrencyExtensions.h"
 #include "progression/levelend/LevelEndPopup.h"
 #include "ui/text/Localization.h"
 
@@ -33,20 +31,11 @@ class ChallengeCompletePopup final : public LevelEndPopup {
         if (const GameEntity challenge = Challenges::Current(contexts().game)) {
             challengeReward->SetReward(Challenges::Payout(challenge));
             _entrance.Play(RewardAt, challengeReward->Show());
-            _entrance.Call(PaidAt, [this, challenge] { AfterStarAnimation(challenge); });
+            // Pays as the coins land.
+            _entrance.Call(PaidAt, [this] {
+                Challenges::PayOwedReward(contexts().game, Vector2(challengeReward->transform().position()));
+            });
         }
-    }
-
-    /// Pays as the coins land.
-    void AfterStarAnimation(GameEntity challenge) {
-        GameContext& game = contexts().game;
-        const int32_t amount = Challenges::Payout(challenge);
-        GameContextCurrencyExtensions::CollectCurrencyAt(game, Vector2(challengeReward->transform().position()),
-                                                         amount);
-        TrackingService::Instance().TrackCurrencyReceived(
-            "challenge_complete", amount, SaturatingAdd(game.currency().Value, amount),
-            fmt::format("challenge_{}", LevelService::ChallengeCurrentLevel()), "SoftCurrency");
-        challenge.isChallengeRewardClaimed(true);
     }
 
     void Continue() override { LeaveAfterInterstitial("challenge_complete", StartNextLevel); }

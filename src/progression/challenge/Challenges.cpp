@@ -1,8 +1,22 @@
 #include "progression/challenge/Challenges.h"
 
 #include "app/canvas/ViewGameContextExtension.h"
+#include "app/tracking/TrackingService.h"
 #include "game/level/LevelService.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Global.h"
+#include "platform/core/Numbers.h"
+#include "progression/currency/GameContextCurrencyExtensions.h"
+
+namespace {
+
+/// The claimed flag cannot tell whether a replayed challenge's win was paid, so the win says so itself.
+struct OwedReward {
+    /// The index of the challenge whose last win is not paid yet; none when nothing is owed.
+    std::optional<int32_t> index;
+};
+
+} // namespace
 
 GameEntity Challenges::Current(GameContext& game) {
     if (!LevelService::IsPlaying(LevelType::Challenge))
@@ -18,6 +32,26 @@ void Challenges::MarkFailed(GameEntity challenge) {
 int32_t Challenges::Payout(GameEntity challenge) {
     const int32_t reward = challenge.challengeReward().Value;
     return challenge.isChallengeRewardClaimed() ? reward / 2 : reward;
+}
+
+void Challenges::OweReward(GameEntity challenge) {
+    Global<OwedReward>().index = challenge.challengeLevel().Value;
+}
+
+void Challenges::PayOwedReward(GameContext& game, std::optional<Vector2> from) {
+    const std::optional<int32_t> index = std::exchange(Global<OwedReward>().index, std::nullopt);
+    const GameEntity challenge = index ? game.GetEntityWithChallengeLevel(*index) : nullptr;
+    if (!challenge)
+        return;
+    const int32_t amount = Payout(challenge);
+    if (from)
+        GameContextCurrencyExtensions::CollectCurrencyAt(game, *from, amount);
+    else
+        GameContextCurrencyExtensions::CollectCurrency(game, amount);
+    TrackingService::Instance().TrackCurrencyReceived(
+        "challenge_complete", amount, SaturatingAdd(game.currency().Value, amount),
+        fmt::format("challenge_{}", LevelService::ChallengeCurrentLevel()), "SoftCurrency");
+    challenge.isChallengeRewardClaimed(true);
 }
 
 std::string Challenges::ClockText(double seconds) {

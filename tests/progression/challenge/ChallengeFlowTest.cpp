@@ -87,6 +87,46 @@ TEST_F(ChallengeFlowTest, AQuitUnderTheWonPopupPaysOnlyTheReward) {
     EXPECT_EQ(Balance(), 85);
 }
 
+struct QuitAfterWin {
+    const char* name;
+    bool isReplay;
+    /// Counted from the win, or else from the popup's first frame.
+    bool isBeforePopup;
+    double seconds;
+};
+
+class ChallengeQuitTest : public ChallengeTest, public testing::WithParamInterface<QuitAfterWin> {};
+
+// The win is stored at once, so a quit at any moment after it stores the reward too, and only once.
+TEST_P(ChallengeQuitTest, AQuitAfterAWinStoresItsRewardOnce) {
+    const QuitAfterWin& quit = GetParam();
+    const int32_t paid = quit.isReplay ? 47 : 85;
+    if (quit.isReplay)
+        SeedSave({{"Challenge.Level", 5}, {"Plyfold.Challenge.2.RewardClaimed", 1}});
+    PlayChallenge();
+    const int32_t ordinal = LevelService::ChallengeCurrentLevel();
+    WinLevel();
+    if (!quit.isBeforePopup)
+        WaitForModal(WonPopup);
+    Wait(quit.seconds);
+    Quit();
+    Boot();
+    EXPECT_EQ(LevelService::ChallengeCurrentLevel(), ordinal + 1);
+    EXPECT_EQ(Balance(), paid);
+    Quit();
+    Boot();
+    EXPECT_EQ(Balance(), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ChallengeQuitTest,
+                         testing::Values(QuitAfterWin{"BeforeThePopup", false, true, 0.2},
+                                         QuitAfterWin{"AsThePopupOpens", false, false, 0.2},
+                                         QuitAfterWin{"AfterTheCoinsLand", false, false, 1.5},
+                                         QuitAfterWin{"ReplayBeforeThePopup", true, true, 0.2},
+                                         QuitAfterWin{"ReplayAsThePopupOpens", true, false, 0.2},
+                                         QuitAfterWin{"ReplayAfterTheCoinsLand", true, false, 1.5}),
+                         [](const testing::TestParamInfo<QuitAfterWin>& info) { return std::string(info.param.name); });
+
 TEST_F(ChallengeFlowTest, AWrongFoldLosesAndAVideoBuysOneRetry) {
     PlayChallenge();
     FoldBreadOntoBread();
