@@ -15,6 +15,14 @@ using DrawingTest = RenderTest;
 struct GreenSign : QuadRenderer {
     void Fill(QuadList& quads) override { quads.Add(Quad::Upright({-1, -1, 2, 2}, {}, {0, 255, 0, 255})); }
 };
+
+/// The picture written to `file`, and a texture of it that has begun reading it ahead, as the window host does.
+std::shared_ptr<Texture> ReadAheadFrom(const Picture& picture, const std::filesystem::path& file) {
+    picture.WritePng(file);
+    auto texture = std::make_shared<Texture>(file, Texture::Kind::Clamped);
+    texture->ReadAhead();
+    return texture;
+}
 } // namespace
 
 TEST_F(DrawingTest, SunlitColoursAreTrueAndShadowsAreSoftAndClean) {
@@ -329,10 +337,7 @@ TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOfOnceUploadedAndReadAgainAheadO
 TEST_F(DrawingTest, APictureReadAheadIsPremultipliedOnceAndStillReadsStraight) {
     const Color32 halfRed{255, 0, 0, 128};
     Picture faint(1, 1, halfRed);
-    const std::filesystem::path file = folder() / "Faint.png";
-    faint.WritePng(file);
-    const auto readAhead = std::make_shared<Texture>(file, Texture::Kind::Clamped);
-    readAhead->ReadAhead();
+    const auto readAhead = ReadAheadFrom(faint, folder() / "Faint.png");
     overlay.Add(Quad::Upright({0, 0, 30, 100}, {0, 0, 1, 1}, White), readAhead);
     overlay.Add(Quad::Upright({30, 0, 30, 100}, {0, 0, 1, 1}, White), std::make_shared<Texture>(faint));
 
@@ -349,10 +354,7 @@ TEST_F(DrawingTest, APictureDrawnSmallShowsItsSmallerLevelsPremultipliedAlikeWhe
     for (int y = 0; y < checks.height; ++y)
         for (int x = (y + 1) % 2; x < checks.width; x += 2)
             checks.at(x, y) = {255, 255, 255, 0};
-    const std::filesystem::path file = folder() / "Checks.png";
-    checks.WritePng(file);
-    const auto readAhead = std::make_shared<Texture>(file, Texture::Kind::Clamped);
-    readAhead->ReadAhead();
+    const auto readAhead = ReadAheadFrom(checks, folder() / "Checks.png");
     overlay.Add(Quad::Upright({10, 10, 1, 1}, {0, 0, 1, 1}, White), readAhead);
     overlay.Add(Quad::Upright({20, 10, 1, 1}, {0, 0, 1, 1}, White), std::make_shared<Texture>(checks));
     overlay.Add(Quad::Upright({30, 10, 1, 1}, {0, 0, 1, 1}, White),

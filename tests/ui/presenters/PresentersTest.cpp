@@ -34,6 +34,12 @@ protected:
 
     static float LeftEdge(std::string_view screen) { return On<RectTransform>(screen).anchorMin().x; }
 
+    /// A game popup that asks for no dimmer under it, once it has come in.
+    void OpenUndimmed(const char* popup) {
+        ViewGameContextExtension::CreateGamePopup(game(), popup).isHidePopupBackground(true);
+        Wait(SettleSeconds);
+    }
+
     void Pull(int pixels) {
         // The swipe counts from where the pointer is when the drag begins.
         Send("press 100 900");
@@ -97,8 +103,7 @@ TEST_F(PresentersTest, TheDimmerStaysBetweenTheScreenAndTheTopPopup) {
     Back();
     EXPECT_TRUE(CanTap("FirstScreen/BackButton"));
 
-    ViewGameContextExtension::CreateGamePopup(game(), "ThirdPopup").isHidePopupBackground(true);
-    Wait(SettleSeconds);
+    OpenUndimmed("ThirdPopup");
     EXPECT_EQ(On<Image>("Dimmer").alpha(), 0);
     Back();
     EXPECT_TRUE(CanTap("FirstScreen/BackButton"));
@@ -120,8 +125,7 @@ TEST_F(PresentersTest, SceneryUnderTheDimmerHoldsStillAndGoesOnWhenItLifts) {
     Back();
     EXPECT_TRUE(moves("ScreenCloud"));
 
-    ViewGameContextExtension::CreateGamePopup(game(), "FirstPopup").isHidePopupBackground(true);
-    Wait(SettleSeconds);
+    OpenUndimmed("FirstPopup");
     EXPECT_TRUE(moves("ScreenCloud"));
 }
 
