@@ -13,6 +13,7 @@
 #include "launch/GameInitializers.h"
 #include "progression/bonus/PayOwedLevelEndBonusesSystem.h"
 #include "progression/challenge/ChallengeFeature.h"
+#include "progression/challenge/ChallengeUserDataSystems.h"
 #include "progression/currency/CurrencyFeature.h"
 #include "progression/extrabutton/LevelCompleteButtonFeature.h"
 #include "progression/keys/KeyChestFeature.h"
@@ -30,7 +31,8 @@ struct FeatureOf final : Feature {
 
 using InitializationFeature = FeatureOf<InitializeGameSystem>;
 using CameraFeature = FeatureOf<InitializeCameraSystem, UpdatePerspectiveCameraToBoundsSystem>;
-using ChallengeFeature = FeatureOf<InitializeChallengeFeatureSystem, ::ChallengeFeature>;
+using ChallengeFeature =
+    FeatureOf<InitializeChallengeFeatureSystem, ::ChallengeFeature, ChallengeRewardOwedUserDataSystem>;
 using CurrencyFeature = FeatureOf<InitializeCurrencyFeatureSystem, PayOwedLevelEndBonusesSystem, ::CurrencyFeature>;
 using LevelFeature = FeatureOf<InitializeLevelFeatureSystem, ::LevelFeature>;
 using LightingFeature = FeatureOf<InitializeLightingFeatureSystem, ::LightingFeature>;

@@ -67,9 +67,9 @@ TEST_F(SystemTreeTest, TheGameBringsItsSixteenFeaturesInOrder) {
                     "FeatureOf<InitializeLightingFeatureSystem, LightingFeature>",
                     "FeatureOf<InitializePhysicsFeatureSystem, PhysicsFeature>",
                     "FeatureOf<InitializeSkinFeatureSystem, SkinFeature>", "IdleFeature",
-                    "FeatureOf<InitializeChallengeFeatureSystem, ChallengeFeature>", "StackingFeature",
-                    "IngredientFeature", "EatFeature", "TutorialFeature", "UndoFoldFeature", "KeyChestFeature",
-                    "LevelCompleteButtonFeature"));
+                    "FeatureOf<InitializeChallengeFeatureSystem, ChallengeFeature, ChallengeRewardOwedUserDataSystem>",
+                    "StackingFeature", "IngredientFeature", "EatFeature", "TutorialFeature", "UndoFoldFeature",
+                    "KeyChestFeature", "LevelCompleteButtonFeature"));
 }
 
 } // namespace

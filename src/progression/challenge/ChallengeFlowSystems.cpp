@@ -78,7 +78,7 @@ void ChallengeCompleteSystem::Execute(const GameEntities&) {
     TrackingService::Instance().TrackChallengeLevelComplete(LevelService::CurrentLevel(),
                                                             *_game.currentLevelMetaData().Data);
     challenge.ReplaceChallengeState(ChallengeState::Completed);
-    Challenges::OweReward(challenge);
+    Challenges::OweReward(_game, challenge);
     LevelService::ChallengeSeen();
 }
 

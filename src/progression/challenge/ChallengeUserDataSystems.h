@@ -11,6 +11,9 @@ protected:
     ChallengeUserDataSystem(Contexts& contexts, const char* name)
         : EntityUserDataSystem<Record>(contexts, GameMatcher::ChallengeLevel), _name(name) {}
 
+    /// No pass follows the tear-down, so what it changed, such as a reward paid as the game quits, is stored here.
+    void TearDown() override { GameReactiveSystem::Execute(); }
+
 private:
     std::string Key(GameEntity challenge) const final {
         return fmt::format("{}.Challenge.{}.{}", HostedGame::Name(), challenge.challengeLevel().Value, _name);
@@ -30,4 +33,15 @@ struct ChallengeStateUserDataSystem final : ChallengeUserDataSystem<ChallengeSta
 
 struct ChallengeScoreUserDataSystem final : ChallengeUserDataSystem<ChallengeScoreComponent> {
     explicit ChallengeScoreUserDataSystem(Contexts& contexts) : ChallengeUserDataSystem(contexts, "Score") {}
+};
+
+/// Keeps the mark of a win whose reward is not paid yet, which is stored with the win. A start that finds the mark,
+/// after a crash or a kill, pays the reward of that win if the win itself was stored.
+class ChallengeRewardOwedUserDataSystem final : public UserDataSystem<GameEntity, ChallengeRewardOwedComponent> {
+public:
+    explicit ChallengeRewardOwedUserDataSystem(Contexts& contexts)
+        : UserDataSystem(contexts,
+                         {.Key = ".Challenge.RewardOwed", .PerGame = true, .Optional = true, .SaveOnTearDown = true}) {}
+
+    void Initialize() override;
 };

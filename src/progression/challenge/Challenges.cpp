@@ -4,19 +4,8 @@
 #include "app/tracking/TrackingService.h"
 #include "game/level/LevelService.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Global.h"
 #include "platform/core/Numbers.h"
 #include "progression/currency/GameContextCurrencyExtensions.h"
-
-namespace {
-
-/// The claimed flag cannot tell whether a replayed challenge's win was paid, so the win says so itself.
-struct OwedReward {
-    /// The index of the challenge whose last win is not paid yet; none when nothing is owed.
-    std::optional<int32_t> index;
-};
-
-} // namespace
 
 GameEntity Challenges::Current(GameContext& game) {
     if (!LevelService::IsPlaying(LevelType::Challenge))
@@ -34,13 +23,15 @@ int32_t Challenges::Payout(GameEntity challenge) {
     return challenge.isChallengeRewardClaimed() ? reward / 2 : reward;
 }
 
-void Challenges::OweReward(GameEntity challenge) {
-    Global<OwedReward>().index = challenge.challengeLevel().Value;
+void Challenges::OweReward(GameContext& game, GameEntity challenge) {
+    game.ReplaceChallengeRewardOwed(challenge.challengeLevel().Value);
 }
 
 void Challenges::PayOwedReward(GameContext& game, std::optional<Vector2> from) {
-    const std::optional<int32_t> index = std::exchange(Global<OwedReward>().index, std::nullopt);
-    const GameEntity challenge = index ? game.GetEntityWithChallengeLevel(*index) : nullptr;
+    if (!game.hasChallengeRewardOwed())
+        return;
+    const GameEntity challenge = game.GetEntityWithChallengeLevel(game.challengeRewardOwed().Value);
+    game.RemoveChallengeRewardOwed();
     if (!challenge)
         return;
     const int32_t amount = Payout(challenge);

@@ -2,6 +2,7 @@
 #include "app/hosting/GameSwitcherService.h"
 #include "harness/LevelEvents.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/SettingsFile.h"
 #include "platform/vendors/ServiceBehaviour.h"
 #include "ui/widgets/UiButtonBase.h"
 
@@ -105,6 +106,7 @@ TEST_P(ChallengeQuitTest, AQuitAfterAWinStoresItsRewardOnce) {
         SeedSave({{"Challenge.Level", 5}, {"Plyfold.Challenge.2.RewardClaimed", 1}});
     PlayChallenge();
     const int32_t ordinal = LevelService::ChallengeCurrentLevel();
+    const int32_t index = LevelService::CurrentLevel();
     WinLevel();
     if (!quit.isBeforePopup)
         WaitForModal(WonPopup);
@@ -113,6 +115,7 @@ TEST_P(ChallengeQuitTest, AQuitAfterAWinStoresItsRewardOnce) {
     Boot();
     EXPECT_EQ(LevelService::ChallengeCurrentLevel(), ordinal + 1);
     EXPECT_EQ(Balance(), paid);
+    EXPECT_TRUE(Challenge(index).isChallengeRewardClaimed()) << "so that the next win pays half";
     Quit();
     Boot();
     EXPECT_EQ(Balance(), paid);
@@ -126,6 +129,71 @@ INSTANTIATE_TEST_SUITE_P(Moments, ChallengeQuitTest,
                                          QuitAfterWin{"ReplayAsThePopupOpens", true, false, 0.2},
                                          QuitAfterWin{"ReplayAfterTheCoinsLand", true, false, 1.5}),
                          [](const testing::TestParamInfo<QuitAfterWin>& info) { return std::string(info.param.name); });
+
+// A kill may come between any two frames. From the last bite until the coins have landed, a start from the save
+// would pay the reward exactly once if the win is in it, and not at all if it is not.
+TEST_F(ChallengeFlowTest, NoFrameSavesAChallengeWinWithoutItsRewardOrWithItTwice) {
+    constexpr int Reward = 85, Frames = 150;
+    PlayChallenge();
+    FinishDish();
+    bool wasPaid = false;
+    for (int frame = 0; frame < Frames; ++frame) {
+        if (frame < 3)
+            Tap("PlayerInputView");
+        else
+            RunFrames();
+        const SettingValues saved = SettingsFile::Read(options.data / "settings.db");
+        const auto read = [&saved](const char* key) {
+            const auto found = saved.find(key);
+            return found == saved.end() ? 0 : std::get<int64_t>(found->second);
+        };
+        const bool isWon = read("Plyfold.Challenge.0.State") == static_cast<int64_t>(ChallengeState::Completed);
+        const bool isOwed = saved.contains("Plyfold.Challenge.RewardOwed");
+        const int64_t coins = read("Game.Currency");
+        EXPECT_EQ(coins + (isWon && isOwed ? Reward : 0), isWon ? Reward : 0) << "frame " << frame;
+        EXPECT_EQ(read("Plyfold.Challenge.0.RewardClaimed"), coins == Reward ? 1 : 0) << "frame " << frame;
+        wasPaid = wasPaid || coins == Reward;
+    }
+    EXPECT_TRUE(wasPaid) << "the coins did not land within " << Frames << " frames";
+}
+
+struct StartAfterAKill {
+    const char* name;
+    std::map<std::string, int32_t> save;
+    int32_t paid;
+};
+
+class ChallengeKillTest : public ChallengeTest, public testing::WithParamInterface<StartAfterAKill> {};
+
+// What a kill after a win can leave: the mark of the reward still owed, with the win or, a pass before it is stored,
+// without it. The next start pays what is owed, once, and takes the mark off.
+TEST_P(ChallengeKillTest, TheNextStartPaysWhatTheStoredWinOwesOnce) {
+    const StartAfterAKill& kill = GetParam();
+    SeedSave({kill.save.begin(), kill.save.end()});
+    for (int start = 0; start < 2; ++start) {
+        Boot();
+        EXPECT_EQ(Balance(), kill.paid) << "start " << start;
+        EXPECT_EQ(Challenge(0).isChallengeRewardClaimed(),
+                  kill.paid > 0 || kill.save.contains("Plyfold.Challenge.0.RewardClaimed"));
+        EXPECT_FALSE(game().hasChallengeRewardOwed());
+        Quit();
+    }
+    EXPECT_FALSE(SettingsFile::Read(options.data / "settings.db").contains("Plyfold.Challenge.RewardOwed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ChallengeKillTest,
+    testing::Values(
+        StartAfterAKill{"AWin", {{"Plyfold.Challenge.RewardOwed", 0}, {"Plyfold.Challenge.0.State", 4}}, 85},
+        StartAfterAKill{"AReplayedWin",
+                        {{"Plyfold.Challenge.RewardOwed", 0},
+                         {"Plyfold.Challenge.0.State", 4},
+                         {"Plyfold.Challenge.0.RewardClaimed", 1}},
+                        42},
+        StartAfterAKill{"AWinThatWasNotStored", {{"Plyfold.Challenge.RewardOwed", 0}}, 0},
+        StartAfterAKill{
+            "NoSuchChallenge", {{"Plyfold.Challenge.RewardOwed", 99}, {"Plyfold.Challenge.0.State", 4}}, 0}),
+    [](const testing::TestParamInfo<StartAfterAKill>& info) { return std::string(info.param.name); });
 
 TEST_F(ChallengeFlowTest, AWrongFoldLosesAndAVideoBuysOneRetry) {
     PlayChallenge();
