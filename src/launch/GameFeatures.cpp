@@ -11,7 +11,7 @@
 #include "game/undo/UndoFoldFeature.h"
 #include "idle/IdleFeature.h"
 #include "launch/GameInitializers.h"
-#include "progression/bonus/PayOwedLevelEndBonusesSystem.h"
+#include "progression/bonus/PayOwedWinRewardsSystem.h"
 #include "progression/challenge/ChallengeFeature.h"
 #include "progression/challenge/ChallengeUserDataSystems.h"
 #include "progression/currency/CurrencyFeature.h"
@@ -33,7 +33,7 @@ using InitializationFeature = FeatureOf<InitializeGameSystem>;
 using CameraFeature = FeatureOf<InitializeCameraSystem, UpdatePerspectiveCameraToBoundsSystem>;
 using ChallengeFeature =
     FeatureOf<InitializeChallengeFeatureSystem, ::ChallengeFeature, ChallengeRewardOwedUserDataSystem>;
-using CurrencyFeature = FeatureOf<InitializeCurrencyFeatureSystem, PayOwedLevelEndBonusesSystem, ::CurrencyFeature>;
+using CurrencyFeature = FeatureOf<InitializeCurrencyFeatureSystem, PayOwedWinRewardsSystem, ::CurrencyFeature>;
 using LevelFeature = FeatureOf<InitializeLevelFeatureSystem, ::LevelFeature>;
 using LightingFeature = FeatureOf<InitializeLightingFeatureSystem, ::LightingFeature>;
 using PhysicsFeature = FeatureOf<InitializePhysicsFeatureSystem, ::PhysicsFeature>;

@@ -62,7 +62,7 @@ TEST_F(SystemTreeTest, TheGameBringsItsSixteenFeaturesInOrder) {
                 testing::ElementsAre(
                     "FeatureOf<InitializeGameSystem>",
                     "FeatureOf<InitializeCameraSystem, UpdatePerspectiveCameraToBoundsSystem>",
-                    "FeatureOf<InitializeCurrencyFeatureSystem, PayOwedLevelEndBonusesSystem, CurrencyFeature>",
+                    "FeatureOf<InitializeCurrencyFeatureSystem, PayOwedWinRewardsSystem, CurrencyFeature>",
                     "FeatureOf<InitializeLevelFeatureSystem, LevelFeature>",
                     "FeatureOf<InitializeLightingFeatureSystem, LightingFeature>",
                     "FeatureOf<InitializePhysicsFeatureSystem, PhysicsFeature>",

@@ -5,6 +5,7 @@
 #include "app/views/EngineView.h"
 #include "game/level/LevelService.h"
 #include "model/config/ICurrencyConfig.h"
+#include "model/config/ILevelConfig.h"
 #include "platform/canvas/LayoutElement.h"
 #include "platform/core/Console.h"
 #include "platform/scene/Scenes.h"
@@ -78,7 +79,10 @@ void LevelEndBonus::PayOwedAtTearDown(GameContext& game) {
         return;
     const int32_t plain = game.levelEndCurrency().Value;
     GameContextCurrencyExtensions::CollectCurrency(game, plain);
-    Report(game, plain, plain, "lvl_");
+    // Told as the bonus view of the popup that would have shown it: the two-button popup's view leaves out the "_".
+    const bool isTwoButtonPopup =
+        LevelService::IsPlaying(LevelType::Normal) && Contexts::sharedInstance().config.level().DoubleCtaOnLevelEnd();
+    Report(game, plain, plain, isTwoButtonPopup ? "lvl" : "lvl_");
 }
 
 int64_t LevelEndBonus::WinOf(GameContext& game) {

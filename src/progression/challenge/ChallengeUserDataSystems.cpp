@@ -6,10 +6,9 @@ void ChallengeRewardOwedUserDataSystem::Initialize() {
     UserDataSystem::Initialize();
     if (!_game.hasChallengeRewardOwed())
         return;
-    // The mark is stored a pass before a first win's state; a kill in between lost the win, and so its reward.
-    const GameEntity challenge = _game.GetEntityWithChallengeLevel(_game.challengeRewardOwed().Value);
-    if (challenge && challenge.hasChallengeState() && challenge.challengeState().Value == ChallengeState::Completed)
-        Challenges::PayOwedReward(_game);
-    else
-        _game.RemoveChallengeRewardOwed();
+    // Only a win makes the mark, and it reaches the store a pass before a first win's state: so the mark stands for the
+    // win, whose state may be missing yet.
+    if (const GameEntity challenge = _game.GetEntityWithChallengeLevel(_game.challengeRewardOwed().Value))
+        challenge.ReplaceChallengeState(ChallengeState::Completed);
+    Challenges::PayOwedReward(_game);
 }

@@ -36,12 +36,15 @@ struct ChallengeScoreUserDataSystem final : ChallengeUserDataSystem<ChallengeSco
 };
 
 /// Keeps the mark of a win whose reward is not paid yet, which is stored with the win. A start that finds the mark,
-/// after a crash or a kill, pays the reward of that win if the win itself was stored.
+/// after a crash or a kill, completes the challenge and pays its reward. An unreadable mark names no challenge.
 class ChallengeRewardOwedUserDataSystem final : public UserDataSystem<GameEntity, ChallengeRewardOwedComponent> {
 public:
     explicit ChallengeRewardOwedUserDataSystem(Contexts& contexts)
-        : UserDataSystem(contexts,
-                         {.Key = ".Challenge.RewardOwed", .PerGame = true, .Optional = true, .SaveOnTearDown = true}) {}
+        : UserDataSystem(contexts, {.Key = ".Challenge.RewardOwed",
+                                    .PerGame = true,
+                                    .Default = -1,
+                                    .Optional = true,
+                                    .SaveOnTearDown = true}) {}
 
     void Initialize() override;
 };

@@ -147,10 +147,11 @@ TEST_F(ChallengeFlowTest, NoFrameSavesAChallengeWinWithoutItsRewardOrWithItTwice
             const auto found = saved.find(key);
             return found == saved.end() ? 0 : std::get<int64_t>(found->second);
         };
-        const bool isWon = read("Plyfold.Challenge.0.State") == static_cast<int64_t>(ChallengeState::Completed);
+        // The win moves the player on to the next challenge.
+        const bool isWon = read("Challenge.Level") > 0;
         const bool isOwed = saved.contains("Plyfold.Challenge.RewardOwed");
         const int64_t coins = read("Game.Currency");
-        EXPECT_EQ(coins + (isWon && isOwed ? Reward : 0), isWon ? Reward : 0) << "frame " << frame;
+        EXPECT_EQ(coins + (isOwed ? Reward : 0), isWon ? Reward : 0) << "frame " << frame;
         EXPECT_EQ(read("Plyfold.Challenge.0.RewardClaimed"), coins == Reward ? 1 : 0) << "frame " << frame;
         wasPaid = wasPaid || coins == Reward;
     }
@@ -159,26 +160,30 @@ TEST_F(ChallengeFlowTest, NoFrameSavesAChallengeWinWithoutItsRewardOrWithItTwice
 
 struct StartAfterAKill {
     const char* name;
-    std::map<std::string, int32_t> save;
+    std::map<std::string, std::variant<int32_t, float, std::string>> save;
     int32_t paid;
 };
 
 class ChallengeKillTest : public ChallengeTest, public testing::WithParamInterface<StartAfterAKill> {};
 
-// What a kill after a win can leave: the mark of the reward still owed, with the win or, a pass before it is stored,
-// without it. The next start pays what is owed, once, and takes the mark off.
-TEST_P(ChallengeKillTest, TheNextStartPaysWhatTheStoredWinOwesOnce) {
+// What a kill after a win can leave: the mark of the reward still owed, with the win's state or, a pass before that is
+// stored, without it. The next start completes the challenge and pays what is owed, once, and takes the mark off.
+TEST_P(ChallengeKillTest, TheNextStartPaysWhatTheWinOwesOnce) {
     const StartAfterAKill& kill = GetParam();
-    SeedSave({kill.save.begin(), kill.save.end()});
+    SeedSave(kill.save);
     for (int start = 0; start < 2; ++start) {
         Boot();
         EXPECT_EQ(Balance(), kill.paid) << "start " << start;
-        EXPECT_EQ(Challenge(0).isChallengeRewardClaimed(),
-                  kill.paid > 0 || kill.save.contains("Plyfold.Challenge.0.RewardClaimed"));
+        if (kill.paid > 0) {
+            EXPECT_EQ(StateOf(0), ChallengeState::Completed);
+            EXPECT_TRUE(Challenge(0).isChallengeRewardClaimed());
+        }
         EXPECT_FALSE(game().hasChallengeRewardOwed());
         Quit();
     }
-    EXPECT_FALSE(SettingsFile::Read(options.data / "settings.db").contains("Plyfold.Challenge.RewardOwed"));
+    const SettingValues saved = SettingsFile::Read(options.data / "settings.db");
+    EXPECT_FALSE(saved.contains("Plyfold.Challenge.RewardOwed"));
+    EXPECT_EQ(saved.at("Game.Currency"), SettingValue(int64_t{kill.paid}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,7 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Plyfold.Challenge.0.State", 4},
                          {"Plyfold.Challenge.0.RewardClaimed", 1}},
                         42},
-        StartAfterAKill{"AWinThatWasNotStored", {{"Plyfold.Challenge.RewardOwed", 0}}, 0},
+        StartAfterAKill{
+            "AWinWhoseStateIsNotStoredYet", {{"Plyfold.Challenge.RewardOwed", 0}, {"Challenge.Level", 1}}, 85},
+        StartAfterAKill{"AnUnreadableMark",
+                        {{"Plyfold.Challenge.RewardOwed", std::string("zero")}, {"Plyfold.Challenge.0.State", 4}},
+                        0},
         StartAfterAKill{
             "NoSuchChallenge", {{"Plyfold.Challenge.RewardOwed", 99}, {"Plyfold.Challenge.0.State", 4}}, 0}),
     [](const testing::TestParamInfo<StartAfterAKill>& info) { return std::string(info.param.name); });

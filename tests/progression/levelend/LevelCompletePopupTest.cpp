@@ -323,15 +323,15 @@ TEST_F(LevelCompletePopupTest, EveryBurstOfConfettiFliesUnderItsRibbon) {
     }
 }
 
-} // namespace
-
 TEST_F(LevelCompletePopupTest, AQuitBeforeThePopupShowsStoresTheCoinsWithTheWin) {
     PlayLevel(2);
     const int64_t level = ReadSave().levels;
     WinLevel();
     Wait(0.3);
     ASSERT_TRUE(Modals().empty() || Modals().back() != CompletePopup);
+    const auto events = LevelEvents::Record();
     Quit();
+    EXPECT_THAT(*events, testing::Contains("level_end 20 to 20 lvl1")) << "as the popup would have told it";
     EXPECT_EQ(ReadSave().levels, level + 1);
     EXPECT_EQ(ReadSave().coins, Coins);
     Boot();
@@ -340,3 +340,5 @@ TEST_F(LevelCompletePopupTest, AQuitBeforeThePopupShowsStoresTheCoinsWithTheWin)
     EXPECT_EQ(Send("board")["level"], 3);
     EXPECT_EQ(Balance(), Coins);
 }
+
+} // namespace

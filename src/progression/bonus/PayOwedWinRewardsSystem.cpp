@@ -1,9 +1,9 @@
-#include "progression/bonus/PayOwedLevelEndBonusesSystem.h"
+#include "progression/bonus/PayOwedWinRewardsSystem.h"
 
 #include "progression/bonus/LevelEndBonus.h"
 #include "progression/challenge/Challenges.h"
 
-void PayOwedLevelEndBonusesSystem::TearDown() {
+void PayOwedWinRewardsSystem::TearDown() {
     LevelEndBonus::PayOwedAtTearDown(_game);
     Challenges::PayOwedReward(_game);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/System.h"
+
+/// A game torn down after a win stores the win, so the level's coins or the challenge reward that it still owes are
+/// paid now, while the balance is there to take them. It must stand before the balance's own tear-down, which collects
+/// them.
+class PayOwedWinRewardsSystem final : public System {
+public:
+    using System::System;
+    void TearDown() override;
+};
