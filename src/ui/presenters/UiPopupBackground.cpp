@@ -9,7 +9,7 @@
 REGISTER_SCRIPT(UiPopupBackground);
 
 bool UiPopupBackground::Dims(const SceneObject& object) {
-    const auto showing = [](const UiPopupBackground* dimmer) { return dimmer->_isShowing; };
+    const auto showing = [](const UiPopupBackground* dimmer) { return dimmer->_isDark; };
     const auto dimmers = Running<UiPopupBackground>::All();
     if (std::ranges::none_of(dimmers, showing))
         return false;
@@ -51,19 +51,25 @@ void UiPopupBackground::OnDisabled() {
 
 void UiPopupBackground::Show(GameEntity top) {
     constexpr float TimesAsFastAsThePopup = 1.5f;
+    const bool wasGone = !gameObject().activeSelf();
     gameObject().SetActive(true);
+    // Coming back, the background takes its style's colour at full strength; it fades in from nothing instead.
+    if (wasGone)
+        Background->Alpha(0);
     if (top.isHidePopupBackground())
         return Hide();
     if (std::exchange(_isShowing, true))
         return;
     _tween.Kill();
     _tween = Tweens::Tint(Background->Image->Image, theme().PopupBackground().Color,
-                          theme().PopupAnimationDuration() / TimesAsFastAsThePopup);
+                          theme().PopupAnimationDuration() / TimesAsFastAsThePopup)
+                 .OwnedBy(this)
+                 .OnComplete([this] { _isDark = true; });
 }
 
 void UiPopupBackground::Hide() {
     // Also when it was never visible: left active, it would block the pointer for good.
-    _isShowing = false;
+    _isShowing = _isDark = false;
     _tween.Kill();
     _tween =
         Tweens::Fade(Background->Image->Image, 0, theme().PopupAnimationDuration()).OwnedBy(this).OnComplete([this] {

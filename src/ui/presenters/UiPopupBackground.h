@@ -10,8 +10,8 @@ public:
     Handle<UiBackground> Background;
     ModalCategory Category = ModalCategory::Popup;
 
-    /// Whether a dimmer shows in front of the canvas that holds `object`, so that what moves there is dimmed and mostly
-    /// hidden behind a popup.
+    /// Whether a dimmer shows fully in front of the canvas that holds `object`, so that what moves there is dimmed and
+    /// mostly hidden behind a popup. While the dimmer fades in or out, what is beneath it still shows, and so moves.
     static bool Dims(const SceneObject& object);
 
     void Bind(Fields& fields) override;
@@ -28,4 +28,6 @@ private:
     Subscriptions _subscriptions;
     Tween _tween;
     bool _isShowing = false;
+    /// The fade in has ended.
+    bool _isDark = false;
 };

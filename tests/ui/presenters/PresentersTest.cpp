@@ -118,7 +118,14 @@ TEST_F(PresentersTest, SceneryUnderTheDimmerHoldsStillAndGoesOnWhenItLifts) {
     Open("CloudyScreen");
     EXPECT_TRUE(moves("ScreenCloud"));
 
-    Open("CloudyPopup");
+    ViewGameContextExtension::CreateGamePopup(game(), "CloudyPopup");
+    RunFrames(2);
+    const Vector2 fading = On<RectTransform>("ScreenCloud").anchoredPosition();
+    RunFrames(2);
+    EXPECT_NE(On<RectTransform>("ScreenCloud").anchoredPosition(), fading) << "while the dimmer fades in";
+    const float halfDark = On<Image>("Dimmer").alpha();
+    Wait(SettleSeconds);
+    EXPECT_LT(halfDark, On<Image>("Dimmer").alpha()) << "the dimmer had already faded in";
     EXPECT_FALSE(moves("ScreenCloud"));
     EXPECT_TRUE(moves("PopupCloud"));
 
