@@ -10,7 +10,7 @@ class CustomBonusCurrencyView final : public LevelEndBonus {
 
     void Prepare(Contexts&) override { _bonusClaimed->SetActive(false); }
     void OnClaimed() override { _bonusClaimed->SetActive(true); }
-    const char* DetailsPrefix() const override { return "lvl"; }
+    const char* DetailsPrefix() const override { return TwoButtonDetailsPrefix; }
 
     Handle<SceneObject> _bonusClaimed;
 };

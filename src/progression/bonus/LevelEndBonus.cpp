@@ -79,10 +79,10 @@ void LevelEndBonus::PayOwedAtTearDown(GameContext& game) {
         return;
     const int32_t plain = game.levelEndCurrency().Value;
     GameContextCurrencyExtensions::CollectCurrency(game, plain);
-    // Told as the bonus view of the popup that would have shown it: the two-button popup's view leaves out the "_".
+    // Told as the bonus view of the popup that the win opens as a rule would have told it.
     const bool isTwoButtonPopup =
         LevelService::IsPlaying(LevelType::Normal) && Contexts::sharedInstance().config.level().DoubleCtaOnLevelEnd();
-    Report(game, plain, plain, isTwoButtonPopup ? "lvl" : "lvl_");
+    Report(game, plain, plain, isTwoButtonPopup ? TwoButtonDetailsPrefix : PlainDetailsPrefix);
 }
 
 int64_t LevelEndBonus::WinOf(GameContext& game) {

@@ -32,8 +32,10 @@ protected:
     virtual void OnClaimed() {}
     /// Starts the motion that draws the eye to the offer, which runs while the view is enabled.
     virtual Tween Beckon();
-    /// What the reports put before the level's number.
-    virtual const char* DetailsPrefix() const { return "lvl_"; }
+    /// What the reports put before the level's number: the two-button popup's view leaves out the "_".
+    static constexpr const char* PlainDetailsPrefix = "lvl_";
+    static constexpr const char* TwoButtonDetailsPrefix = "lvl";
+    virtual const char* DetailsPrefix() const { return PlainDetailsPrefix; }
 
     /// For the views that bring their own offer: whether this level has one. A failed level pays nothing, and the view
     /// gives up its room in the layout.

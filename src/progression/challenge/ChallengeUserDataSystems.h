@@ -11,7 +11,7 @@ protected:
     ChallengeUserDataSystem(Contexts& contexts, const char* name)
         : EntityUserDataSystem<Record>(contexts, GameMatcher::ChallengeLevel), _name(name) {}
 
-    /// No pass follows the tear-down, so what it changed, such as a reward paid as the game quits, is stored here.
+    /// What the tear-down changed, such as a reward paid as the game quits, is stored here: no pass may follow it.
     void TearDown() override { GameReactiveSystem::Execute(); }
 
 private:

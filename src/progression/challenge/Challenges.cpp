@@ -24,6 +24,8 @@ int32_t Challenges::Payout(GameEntity challenge) {
 }
 
 void Challenges::OweReward(GameContext& game, GameEntity challenge) {
+    // One mark is kept: a win whose popup never paid is paid before the next is marked.
+    PayOwedReward(game);
     game.ReplaceChallengeRewardOwed(challenge.challengeLevel().Value);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/SettingsFile.h"
 #include "platform/vendors/ServiceBehaviour.h"
+#include "progression/challenge/Challenges.h"
 #include "ui/widgets/UiButtonBase.h"
 
 namespace {
@@ -86,6 +87,19 @@ TEST_F(ChallengeFlowTest, AQuitUnderTheWonPopupPaysOnlyTheReward) {
     Quit();
     Boot();
     EXPECT_EQ(Balance(), 85);
+}
+
+// A win that its popup never paid, such as one cut short by a level link, is paid when the next win is marked.
+TEST_F(ChallengeFlowTest, ASecondWinMarkedBeforeTheFirstWasPaidPaysBoth) {
+    Boot();
+    Challenges::OweReward(game(), Challenge(0));
+    Challenges::OweReward(game(), Challenge(1));
+    RunFrames(2);
+    EXPECT_EQ(Balance(), 85);
+    EXPECT_TRUE(Challenge(0).isChallengeRewardClaimed());
+    Challenges::PayOwedReward(game());
+    RunFrames(2);
+    EXPECT_EQ(Balance(), 85 + 90);
 }
 
 struct QuitAfterWin {
