@@ -97,8 +97,10 @@ TEST_F(LevelCompletePopupTest, OnlyAFinishedVideoMultipliesAndThenNothingMoreIsP
     Wait(2);
     EXPECT_EQ(Balance(), 0);
 
+    EXPECT_TRUE(ShowsText("+20"));
     WatchVideo("bonusButton");
     WaitForText("Bonus collected");
+    WaitForText("+60");
     EXPECT_FALSE(CanTap("bonusButton"));
     ContinueTo(5);
     EXPECT_EQ(Balance(), Multiplied);
@@ -224,6 +226,7 @@ TEST_F(LevelCompletePopupTest, TheOneButtonPopupOffersTheBonusALevelSoonerAndHol
     Send("open NoAdsPopup");
     Tap("OkButton");
     WatchVideo("bonusButton");
+    WaitForText("+60");
     Tap("newContinueButton");
     WaitForBoard();
 
