@@ -28,6 +28,7 @@ void LevelEndBonus::Setup(Contexts& contexts) {
     if (contexts.game.hasLevelEndCurrency())
         _currency = contexts.game.levelEndCurrency().Value;
     _win = WinOf(contexts.game);
+    _counting.Kill();
     ShowAmount(_currency);
     _bonusCurrencyWithRewarded->Text(std::to_string(MultipliedCurrency()));
     _multiplierLabel->Text(contexts.app.localization().value->CurrencyMultiplier(
@@ -121,11 +122,20 @@ bool LevelEndBonus::DecideOffer(Contexts& contexts) {
 }
 
 void LevelEndBonus::GetBonusCurrency() {
-    GameContextCurrencyExtensions::CollectCurrencyAt(
-        Contexts::sharedInstance().game, Vector2(_bonusButton->transform().position()), MultipliedCurrency());
-    Settle(MultipliedCurrency());
+    const int32_t paid = MultipliedCurrency();
+    GameContextCurrencyExtensions::CollectCurrencyAt(Contexts::sharedInstance().game,
+                                                     Vector2(_bonusButton->transform().position()), paid);
+    Settle(paid);
     _bonusButton->gameObject().SetActive(false);
+    CountUpTo(paid);
     OnClaimed();
+}
+
+void LevelEndBonus::CountUpTo(int32_t amount) {
+    const int32_t from = _shownAmount;
+    _counting = Tweens::Progress(this, Entrance::Slow, [this, from, amount](float t) {
+        ShowAmount(RoundToInt(from + (static_cast<double>(amount) - from) * t));
+    });
 }
 
 void LevelEndBonus::Settle(int32_t paid) {
@@ -146,5 +156,6 @@ int32_t LevelEndBonus::MultipliedCurrency() const {
 }
 
 void LevelEndBonus::ShowAmount(int32_t amount) {
+    _shownAmount = amount;
     _bonusCurrency->Text(fmt::format("{}{}", _stackScreen ? "" : "+", amount));
 }

@@ -54,6 +54,8 @@ private:
     static void Report(GameContext& game, int32_t plain, int32_t paid, const char* detailsPrefix);
     static int64_t WinOf(GameContext& game);
     int32_t MultipliedCurrency() const;
+    /// Runs the label up from what it shows, so that it ends on what a claim paid.
+    void CountUpTo(int32_t amount);
     void ShowAmount(int32_t amount);
 
     Handle<UiLabel> _bonusCurrency, _bonusCurrencyWithRewarded;
@@ -61,12 +63,12 @@ private:
     bool _stackScreen = false;
     Resource<AudioClip> _revealSound;
 
-    int32_t _currency = 0;
+    int32_t _currency = 0, _shownAmount = 0;
     bool _isOwed = false;
     /// The win whose coins this view was last set up to pay, told apart by the holder of its amount.
     int64_t _win = -1;
     /// Both last from `Setup` until the coins are paid.
     Subscriptions _subscriptions;
     Scope _unpaid;
-    Tween _beckoning;
+    Tween _beckoning, _counting;
 };

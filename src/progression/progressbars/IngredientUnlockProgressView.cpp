@@ -45,8 +45,9 @@ void IngredientUnlockProgressView::Setup(Contexts& contexts) {
 }
 
 void IngredientUnlockProgressView::OnEnabled() {
-    // The player may be back from buying the one that it showed.
-    if (_contexts)
+    // The player may be back from buying the one that it showed. One that has stayed away stays away, since the
+    // popup's buttons have taken its place.
+    if (_contexts && _visuals->activeSelf())
         ShowNextIngredient();
 }
 

@@ -97,8 +97,10 @@ TEST_F(LevelCompletePopupTest, OnlyAFinishedVideoMultipliesAndThenNothingMoreIsP
     Wait(2);
     EXPECT_EQ(Balance(), 0);
 
+    EXPECT_TRUE(ShowsText("+20"));
     WatchVideo("bonusButton");
     WaitForText("Bonus collected");
+    WaitForText("+60");
     EXPECT_FALSE(CanTap("bonusButton"));
     ContinueTo(5);
     EXPECT_EQ(Balance(), Multiplied);
@@ -224,6 +226,7 @@ TEST_F(LevelCompletePopupTest, TheOneButtonPopupOffersTheBonusALevelSoonerAndHol
     Send("open NoAdsPopup");
     Tap("OkButton");
     WatchVideo("bonusButton");
+    WaitForText("+60");
     Tap("newContinueButton");
     WaitForBoard();
 
@@ -266,20 +269,33 @@ TEST_F(LevelCompletePopupTest, TheBarsShowTheBlockOfTenAndTheWayToTheNextIngredi
     }
 }
 
+// And a visit to the ingredients from the popup, which may change the card that it shows, brings neither back.
 TEST_F(LevelCompletePopupTest, OnAMilestoneTheButtonsTakeThePlaceOfTheProgressBoxThatStaysAway) {
-    Set("Plyfold Config:IngredientUnlockLevels", "[5, 10]");
+    Set("Plyfold Config:IngredientUnlockLevels", "[2, 5, 10]");
     PlayLevel(1);
-    const auto topAfterOpening = [this](int won, std::string_view element) {
+    const auto open = [this](int won) {
         game().ReplaceCompletedLevels(won - 1);
+        game().ReplaceLevelCompleteButton(LevelCompleteButton::Skin);
         const GameEntity popup = ViewGameContextExtension::CreateGamePopup(game(), CompletePopup, /*isPooled=*/true);
         Wait(3);
-        const float top = On<RectTransform>(element).worldRect().max().y;
-        popup.isDestroyed(true);
-        Wait(1);
-        return top;
+        return popup;
     };
-    const float boxTop = topAfterOpening(3, "IngredientUnlockProgressView");
-    EXPECT_NEAR(topAfterOpening(5, "ContinueButton"), boxTop, 1);
+    const auto top = [](std::string_view element) { return On<RectTransform>(element).worldRect().max().y; };
+    GameEntity popup = open(3);
+    const float boxTop = top("IngredientUnlockProgressView");
+    popup.isDestroyed(true);
+    Wait(1);
+
+    popup = open(5);
+    EXPECT_NEAR(top("ContinueButton"), boxTop, 1);
+    const float buttonsTop = top("LevelCompleteButtons");
+    Tap("SkinButton");
+    WaitForModal("SkinScreen");
+    Wait(1); // until it covers the popup
+    Send("back");
+    Wait(1);
+    EXPECT_THAT(Modals(), ElementsAre(CompletePopup));
+    EXPECT_NEAR(top("LevelCompleteButtons"), buttonsTop, 1) << "back from the ingredients";
 }
 
 TEST_F(LevelCompletePopupTest, TheExtraButtonIsTheFirstThatApplies) {
