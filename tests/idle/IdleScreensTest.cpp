@@ -1,5 +1,7 @@
 #include "game/level/LevelService.h"
 #include "harness/IdleTest.h"
+#include "platform/core/Time.h"
+#include "ui/animations/UiAnimation.h"
 
 namespace {
 
@@ -46,6 +48,25 @@ TEST_F(IdleScreensTest, TheHudButtonComesWithItsLevelAndOpensTheWorld) {
     Tap("IdleWorldCloseButton");
     Wait(SettleSeconds);
     EXPECT_TRUE(CanTap("IdleWorldOpenButton"));
+}
+
+TEST_F(IdleScreensTest, OnlyTheBuildButtonDrawsTheEyeAndNeitherDoesFiveSecondsOn) {
+    BootInWorld({});
+    const auto calls = [](std::string_view button) {
+        const auto animations = Scenes::FindAll<UiAnimation>(Search::All);
+        const auto found = std::ranges::find(
+            animations, button, [](const Handle<UiAnimation>& animation) { return animation->gameObject().name(); });
+        Require(found != animations.end(), "There is no animation on \"{}\".", button);
+        return (*found)->Active();
+    };
+    EXPECT_FALSE(calls("CloseButton"));
+    EXPECT_TRUE(calls("BuildButton"));
+
+    Time::Instance().timeScale = 0;
+    Wait(5);
+    Time::Instance().timeScale = 1;
+    EXPECT_FALSE(calls("CloseButton"));
+    EXPECT_FALSE(calls("BuildButton"));
 }
 
 TEST_F(IdleScreensTest, ThePanelOffersDecorationsThenUpgradesThenTheBonus) {

@@ -8,9 +8,12 @@
 /// Only carries the world's buttons. It is a plain view, so that the two screens above it do not suspend it.
 class IdleUiView final : public EngineView {};
 
-/// Base of the buttons that draw the eye for the first seconds of a visit.
+/// Base of the buttons whose attention animations end five seconds into a visit.
 class IdleAttentionButton : public Script {
 protected:
+    /// Whether a visit also starts them.
+    explicit IdleAttentionButton(bool drawsTheEye) : _drawsTheEye(drawsTheEye) {}
+
     virtual void OnClick(GameContext& game) = 0;
 
 private:
@@ -22,7 +25,8 @@ private:
 
     void OnEnabled() override {
         constexpr float AttentionSeconds = 5;
-        UiAnimationExtensions::Play(_animations);
+        if (_drawsTheEye)
+            UiAnimationExtensions::Play(_animations);
         _delayedStopAnimations =
             Tweens::After(this, AttentionSeconds, [this] { UiAnimationExtensions::Stop(_animations); }).InRealTime();
     }
@@ -32,10 +36,15 @@ private:
     Handle<UiImageButton> _button;
     std::vector<Handle<UiAnimation>> _animations;
     Tween _delayedStopAnimations;
+    const bool _drawsTheEye;
 };
 
-/// Goes back to the puzzle.
+/// Goes back to the puzzle. It is no call to act, so it only quiets what moves on it.
 class IdleWorldCloseButton final : public IdleAttentionButton {
+public:
+    IdleWorldCloseButton() : IdleAttentionButton(false) {}
+
+private:
     void OnClick(GameContext& game) override {
         IdleService::ClearSelectionAndFocus();
         game.CreateEntity().isIdleCloseWorld(true);
@@ -44,6 +53,10 @@ class IdleWorldCloseButton final : public IdleAttentionButton {
 
 /// Opens the build panel of the world's first area.
 class IdleWorldBuyButton final : public IdleAttentionButton {
+public:
+    IdleWorldBuyButton() : IdleAttentionButton(true) {}
+
+private:
     void OnClick(GameContext& game) override { game.ReplaceIdleAreaSelected(0, 0); }
 };
 

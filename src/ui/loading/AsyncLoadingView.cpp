@@ -1,6 +1,7 @@
 #include "ui/loading/AsyncLoadingView.h"
 
 #include "app/time/TimeService.h"
+#include "app/util/ColorExtension.h"
 #include "platform/scene/ScriptFields.h"
 #include "platform/tween/Tweens.h"
 #include "ui/presenters/GoBackList.h"
@@ -75,9 +76,13 @@ void AsyncLoadingView::FadeIn() {
 
 void AsyncLoadingView::OfferCloseButtonLater() {
     constexpr float PatienceSeconds = 7, FadeSeconds = 1;
-    Tweens::After(linkScope(), PatienceSeconds, [this] {
-        CloseButton->gameObject().SetActive(true);
-        CloseButton->Image->Alpha(0);
-        Tweens::Fade(CloseButton->Image->Image, 1, FadeSeconds).OwnedBy(linkScope());
-    });
+    // It comes up unseen in the theme's button colour, and settles into the colour that it has now.
+    const Color shown = ColorExtension::WithA(CloseButton->Image->Color(), 1);
+    Tweens::Sequence(linkScope())
+        .Wait(PatienceSeconds)
+        .Call([this] {
+            CloseButton->gameObject().SetActive(true);
+            CloseButton->Image->Color(ColorExtension::WithA(theme().UiImageButton().UpColor, 0));
+        })
+        .Append(Tweens::Tint(CloseButton->Image->Image, shown, FadeSeconds));
 }

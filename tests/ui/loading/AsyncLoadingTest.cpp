@@ -54,6 +54,27 @@ TEST_F(AsyncLoadingTest, NothingOfOneWaitReachesIntoTheNext) {
     EXPECT_EQ(Overlays(), 0u);
 }
 
+TEST_F(AsyncLoadingTest, TheCloseButtonRisesOutOfTheThemesButtonColourIntoItsOwn) {
+    // Unthemed, the button keeps a colour of its own, so that the theme's one can be told from it.
+    Request(false, false);
+    On<UiElement>("CloseButton").IsThemeable = false;
+    UiImage& icon = *On<UiImageButton>("CloseButton").Image;
+    icon.Color(Color::Red);
+    app().isAsyncLoading(false);
+    RunFrames();
+    Request(false, true);
+    ASSERT_TRUE(icon.transform().IsChildOf(Scenes::FindAll<AsyncLoadingView>().at(0)->transform())) << "from the pool";
+
+    const float upGreen = config().themeConfig().value->UiImageButton().UpColor.g;
+    ASSERT_GT(upGreen, 0.5f);
+    Wait(7.5);
+    const float shown = icon.Alpha();
+    EXPECT_THAT(shown, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f)));
+    EXPECT_NEAR(icon.Color().g, (1 - shown) * upGreen, 0.001f) << "from the theme's colour, unseen, to red";
+    Wait(1);
+    EXPECT_EQ(icon.Color(), Color::Red);
+}
+
 TEST_F(AsyncLoadingTest, TheDriverRaisesItAsAFullScreenAdDoes) {
     Send("open AsyncLoading");
     EXPECT_EQ(Overlays(), 1u);
