@@ -26,9 +26,9 @@ constexpr float TossStagger = 0.25f;
 /// How much the gaps in the air widen from piece to piece.
 constexpr float TossSpread = 1.0f / 30;
 
-constexpr float LiftSeconds = 2.5f;
+constexpr float TurnSeconds = 2.5f;
 /// Turns the corner that is bitten towards the player.
-constexpr float LiftTurnDegrees = 135;
+constexpr float TurnDegrees = 135;
 
 constexpr int CrumbsPerBite = 20, WinParticles = 50;
 
@@ -49,7 +49,7 @@ void DishServer::StartFloatingAnimation(Contexts& contexts) {
     for (int index = 0; index < _pieces->count(); ++index)
         TossPiece(index);
     Squash();
-    Lift();
+    Turn();
 }
 
 void DishServer::TossPiece(int index) {
@@ -74,17 +74,15 @@ void DishServer::Squash() {
         _floatSequence.Append(Tweens::Scale(_pieces->transform(), {1, 1, height}, 0.2f).Eased(Ease::InOutSine));
 }
 
-void DishServer::Lift() {
+// The dish stays standing on the table, so that its shadow meets the plate; the camera comes close instead.
+void DishServer::Turn() {
     const auto board = [this] {
         _plate->transform().SetParent(&_pieces->transform(), Keep::Local);
         _plate->transform().localPosition(PlateRest);
     };
-    const auto rise = [this](float t) {
-        _pieces->transform().localPosition(Axis::Back * t);
-        _pieces->transform().localRotation(Euler(0, 0, LiftTurnDegrees * t));
-    };
+    const auto turn = [this](float t) { _pieces->transform().localRotation(Euler(0, 0, TurnDegrees * t)); };
     _floatSequence.CallAt(PlateSlideSeconds, board)
-        .Insert(PlateSlideSeconds, Tweens::Progress(this, LiftSeconds, rise));
+        .Insert(PlateSlideSeconds, Tweens::Progress(this, TurnSeconds, turn));
 }
 
 void DishServer::Bite(int bites) {

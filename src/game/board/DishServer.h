@@ -15,11 +15,11 @@ class Template;
 /// Shows the last stack as a dish: served on a plate, bitten, and gone.
 class DishServer final : public Script {
 public:
-    /// Tosses the pieces, slides the plate under them, and lifts the dish towards the player.
+    /// Tosses the pieces, slides the plate under them, and turns the dish on the table towards the player.
     void StartFloatingAnimation(Contexts& contexts);
     /// Shows the dish after so many bites, in a spray of crumbs.
     void Bite(int bites);
-    /// Throws confetti, and lets the empty plate fall.
+    /// Throws confetti, and lets the empty plate settle.
     void Celebrate(Contexts& contexts);
 
     void Bind(Fields& fields) override;
@@ -27,7 +27,7 @@ public:
 private:
     void TossPiece(int index);
     void Squash();
-    void Lift();
+    void Turn();
 
     Handle<StackPieces> _pieces;
     Handle<ParticleSystem> _crumbs;

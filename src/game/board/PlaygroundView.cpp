@@ -11,8 +11,11 @@
 REGISTER_SCRIPT(PlaygroundView);
 
 namespace {
-/// From the top of the finished stack to the camera.
+/// From where the camera looks to the camera.
 const Vector3 DinerOffset{0, -4.5f, -2.5f};
+/// It looks this far below the top of the finished stack, so that the dish stands high on the screen, clear of the hint
+/// beneath it, while it stays on the table.
+constexpr float SightBelowTop = 1;
 constexpr float SwingSeconds = 2;
 /// The height of the camera for which the table was laid.
 constexpr float AuthoredDistance = 7.5f;
@@ -53,6 +56,7 @@ void PlaygroundView::OnAnyPlyfoldComplete(GameEntity) {
     const Vector3 top(dish.cell, -Plyfold::LayerThickness * static_cast<float>(dish.ids.size()));
 
     const Handle<Transform> camera = contexts().game.camera().Value->transform();
-    Tweens::Move(camera, top + DinerOffset, SwingSeconds).OwnedBy(linkScope());
+    const Vector3 sight = top + Axis::Forward * SightBelowTop;
+    Tweens::Move(camera, sight + DinerOffset, SwingSeconds).OwnedBy(linkScope());
     Tweens::Rotate(camera, LookRotation(Normalized(-DinerOffset)), SwingSeconds).OwnedBy(linkScope());
 }

@@ -5,8 +5,8 @@
 
 namespace Plyfold {
 
-/// Draws every ingredient, turning, into one texture of which each cell of the skin screen shows a square. Locked ones
-/// are silhouettes. Template "IngredientGridRender".
+/// Draws every ingredient, swaying to and fro, into one texture of which each cell of the skin screen shows a square.
+/// Locked ones are silhouettes. Template "IngredientGridRender".
 class AllIngredientRenderView final : public Script {
 public:
     using Ingredients = std::vector<std::shared_ptr<IngredientSkinData>>;
@@ -22,10 +22,13 @@ public:
 
 private:
     void OnFrame() override;
+    void Sway();
 
     Resource<Material> _lockedMaterial, _unlockedMaterial;
     std::vector<Handle<MeshRenderer>> _ingredients;
     Ingredients _ingredientData;
+    /// How much of a whole sway has passed, from 0 up to 1.
+    float _swayed = 0;
 };
 
 } // namespace Plyfold

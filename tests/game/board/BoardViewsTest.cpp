@@ -2,6 +2,7 @@
 #include "game/board/StackPieces.h"
 #include "game/fold/Board.h"
 #include "game/food/IngredientView.h"
+#include "game/food/PlateView.h"
 #include "game/level/LevelService.h"
 #include "game/skin/IngredientService.h"
 #include "harness/BoardTest.h"
@@ -10,6 +11,7 @@
 #include "platform/input/Picking.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
 
 namespace {
@@ -141,6 +143,26 @@ TEST_F(BoardViewsTest, EachTapTakesOneBiteButADoubleTapOnlyOne) {
         LevelService::StartCurrentLevel();
         RunFrames();
     }
+}
+
+TEST_F(BoardViewsTest, TheDishStandsOnTheTableWhileItIsServedAndHighOnTheScreen) {
+    UseLayout("BBo");
+    PlayLevel(6);
+    FinishDish();
+    const auto china = [] {
+        const auto plates = Scenes::FindAll<PlateView>();
+        return plates.empty() ? Handle<MeshRenderer>() : plates.at(0)->gameObject().GetInChildren<MeshRenderer>();
+    };
+    // Up is -z, and the top of the cloth lies at z = 0: the plate's foot stays on it, and so its shadow meets it.
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        RunFrames();
+        if (const Handle<MeshRenderer> plate = china()) {
+            ASSERT_NEAR(plate->bounds().max.z, 0, 0.03f) << "frame " << frame;
+        }
+    }
+    ASSERT_TRUE(china());
+    // Clear of the hint below it.
+    EXPECT_GT(camera().WorldToScreenPoint(china()->bounds().center()).y, static_cast<float>(options.height) / 2);
 }
 
 TEST_F(BoardViewsTest, NothingOfALevelReachesIntoTheNext) {

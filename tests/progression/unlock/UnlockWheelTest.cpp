@@ -3,6 +3,7 @@
 #include "game/skin/IngredientService.h"
 #include "game/skin/SkinService.h"
 #include "harness/RewardTest.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Settings.h"
@@ -124,6 +125,35 @@ TEST_F(UnlockWheelTest, TheGridHasNineToARowAndTexturesOnlyWhatIsUnlocked) {
     view->UpdateMaxUnlocked(9);
     EXPECT_EQ(textureOf(9), IngredientService::GetIngredientWithId(9)->Texture);
     EXPECT_EQ(renderers[9]->material(), renderers[8]->material());
+}
+
+TEST_F(UnlockWheelTest, TheGridKeepsEveryIngredientMovingYetNeverShowsOneEdgeOn) {
+    const SceneObject& grid = Resources::Load<Template>("IngredientGridRender")->Instantiate(nullptr);
+    grid.Get<Plyfold::AllIngredientRenderView>()->Setup(
+        SkinService::As<Plyfold::IngredientSkinData>(SkinService::GetAllSkins(Plyfold::SkinType::Ingredients)), 8);
+    const auto renderers = grid.GetAllInChildren<MeshRenderer>();
+    const Vector3 sight = grid.GetInChildren<Camera>()->transform().forward();
+    // How much of its face an ingredient, which lies in its xy plane, shows to the camera: 1 face on, 0 edge on.
+    const auto facing = [&](const Handle<MeshRenderer>& ingredient) {
+        return std::abs(glm::dot(ingredient->transform().forward(), sight));
+    };
+
+    std::vector<float> least(renderers.size(), 1), most(renderers.size(), 0);
+    // More than one whole cycle, frame by frame.
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        for (size_t k = 0; k < renderers.size(); ++k) {
+            // Turned no more than 60 degrees away, it shows at least half its width.
+            ASSERT_GE(facing(renderers[k]), 0.5f) << "ingredient " << k << " at frame " << frame;
+            least[k] = std::min(least[k], facing(renderers[k]));
+            most[k] = std::max(most[k], facing(renderers[k]));
+        }
+        RunFrames();
+    }
+    // Each swings from facing the camera through a good part of that bound.
+    for (size_t k = 0; k < renderers.size(); ++k) {
+        EXPECT_GT(most[k], 0.99f) << k;
+        EXPECT_LT(least[k], 0.8f) << k;
+    }
 }
 
 } // namespace
