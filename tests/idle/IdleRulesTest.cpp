@@ -195,16 +195,32 @@ TEST_F(IdleRulesTest, OlderKeysMoveOverForTheFirstIslandOnly) {
     EXPECT_EQ(Standing(), std::pair(2, 20));
 }
 
-TEST_F(IdleRulesTest, ADamagedSaveIsHeldToWhatCanBePlayed) {
+TEST_F(IdleRulesTest, ADamagedSaveIsHeldToWhatCanBePlayedAndSaysSo) {
     BootWith({{"Game.Idle.Building.0-0-0.Level", Largest},
               {"Game.Idle.Building.0-0-1.Level", -3},
               {"Game.Idle.Building.0-1-0.Level", 1},
               {"Game.Idle.Area.0.LastCollected", "9223372036854775807"},
-              {"Game.Idle.Area.1.LastCollected", "yesterday"}});
+              {"Game.Idle.Area.1.LastCollected", "yesterday"},
+              {"Game.Idle.Decoration.0-0.AdsWatched", -2}});
     EXPECT_EQ(LevelOf(Building(0, 0, 0)), 4);
     EXPECT_EQ(LevelOf(Building(0, 0, 1)), 0);
     EXPECT_EQ(Standing(), std::pair(2, 30));
     EXPECT_EQ(IdleIncome::ReadyTotal(game()), 110);
+    std::vector<std::string> changes;
+    std::ranges::copy_if(logLines, std::back_inserter(changes),
+                         [](const std::string& line) { return line.starts_with("The saved "); });
+    EXPECT_THAT(changes, testing::UnorderedElementsAreArray({
+                             "The saved Game.Idle.Building.0-0-0.Level is 2147483647, which counts as 4.",
+                             "The saved Game.Idle.Building.0-0-1.Level is -3, which counts as 0.",
+                             R"(The saved Game.Idle.Area.0.LastCollected is "9223372036854775807", which counts as 0.)",
+                             R"(The saved Game.Idle.Area.1.LastCollected is "yesterday", which counts as 0.)",
+                             "The saved Game.Idle.Decoration.0-0.AdsWatched is -2, which counts as 0.",
+                         }));
+
+    // The first video counts in full.
+    IdlePurchases::WatchVideoForDecoration(Decoration(0, 0));
+    WatchVideo();
+    EXPECT_EQ(LevelOf(Decoration(0, 0)), 1);
 }
 
 } // namespace

@@ -141,6 +141,15 @@ TEST_P(SavedValuesRunTest, TheGameStartsAndPlays) {
     }
 }
 
+// What a session saved, the next start takes as it stands: only a value that a start had to change is named in a
+// warning.
+TEST_F(SavedValuesRunTest, ASaveThatASessionWroteIsTakenWithNoChange) {
+    KeysOfASession();
+    logLines.clear();
+    StartAndPlay();
+    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::StartsWith("The saved "))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, SavedValuesRunTest, testing::ValuesIn(OddValuesByType),
                          [](const auto& info) { return std::string(info.param.type); });
 

@@ -3,8 +3,38 @@
 #include "platform/core/DateTime.h"
 #include "platform/storage/Settings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <type_traits>
+
+/// The player's saved values, by type.
+namespace UserData {
+
+/// A saved text as a log line shows it: quoted, with what cannot be printed escaped, and cut short.
+std::string Quoted(std::string_view text);
+
+/// Says that the value saved under `key` is used as another. Every rule that changes a saved value as it loads, which
+/// only a damaged or foreign save or a catalogue changed since can make happen, says so in this one line. A key is
+/// named once, though the owners that share it each read it.
+void WarnChanged(std::string_view key, std::string_view saved, std::string_view used);
+
+/// A saved count held to its range, with that line when it lay outside.
+template <class T>
+T Bounded(std::string_view key, T value, std::type_identity_t<std::optional<T>> minimum,
+          std::type_identity_t<std::optional<T>> maximum = std::nullopt) {
+    const std::optional<T> end = minimum && value < *minimum   ? minimum
+                                 : maximum && value > *maximum ? maximum
+                                                               : std::nullopt;
+    if (!end)
+        return value;
+    WarnChanged(key, fmt::to_string(value), fmt::to_string(*end));
+    return *end;
+}
+
+} // namespace UserData
 
 /// How a `T` is kept in the settings store. Specialise it to save another type, such as a record in JSON, with
 ///
@@ -44,16 +74,20 @@ struct UserDataFormat<std::string> {
     static void Save(std::string_view key, const std::string& value) { Settings::SetString(key, value); }
 };
 
-/// The tick count as text. Any other text counts as absent.
+/// The tick count as text. Any other text counts as absent, and is named in a warning.
 template <>
 struct UserDataFormat<DateTime> {
     static DateTime Load(std::string_view key, DateTime fallback) {
-        return DateTime::ParseTicks(Settings::GetString(key)).value_or(fallback);
+        const std::string text = Settings::GetString(key);
+        if (const auto time = DateTime::ParseTicks(text))
+            return *time;
+        if (!text.empty())
+            UserData::WarnChanged(key, UserData::Quoted(text), fallback.TicksText());
+        return fallback;
     }
     static void Save(std::string_view key, DateTime value) { Settings::SetString(key, value.TicksText()); }
 };
 
-/// The player's saved values, by type.
 namespace UserData {
 
 template <class T>

@@ -10,7 +10,6 @@
 #include "app/hosting/HostedGame.h"
 #include "app/userdata/UserData.h"
 #include "model/System.h"
-#include "platform/core/Console.h"
 #include "platform/ecs/RecordSlot.h"
 
 #include <optional>
@@ -56,8 +55,10 @@ struct UserDataRule {
     bool Optional = false;
     /// For a value that is also changed in place, unannounced.
     bool SaveOnTearDown = false;
-    /// For a count or a balance: a saved value below it, which only a damaged or foreign save can hold, loads as it.
+    /// For a count or a balance: a saved value outside these, which only a damaged or foreign save can hold, loads as
+    /// the nearer.
     std::optional<T> Minimum{};
+    std::optional<T> Maximum{};
 };
 
 /// Keeps a unique component or flag of the entities `E` in the settings store.
@@ -73,7 +74,7 @@ public:
     void Initialize() override {
         UserData::Migrate<Value>(_rule.LegacyKey, key(), _rule.Default);
         if (!_rule.Optional || Settings::HasKey(key()))
-            Publish(AtLeastMinimum(UserData::Load(key(), _rule.Default)));
+            Publish(Bounded(UserData::Load(key(), _rule.Default)));
     }
 
     void TearDown() override {
@@ -95,14 +96,11 @@ private:
 
     void Execute(const std::vector<E>&) final { SaveHeld(); }
 
-    Value AtLeastMinimum(Value value) const {
-        if constexpr (std::is_arithmetic_v<Value>) {
-            if (_rule.Minimum && value < *_rule.Minimum) {
-                Console::LogWarning("The saved {} is {}, which counts as {}.", key(), value, *_rule.Minimum);
-                return *_rule.Minimum;
-            }
-        }
-        return value;
+    Value Bounded(Value value) const {
+        if constexpr (std::is_arithmetic_v<Value>)
+            return UserData::Bounded(key(), value, _rule.Minimum, _rule.Maximum);
+        else
+            return value;
     }
 
     void Publish(Value value) {

@@ -1,10 +1,10 @@
 #include "game/level/LevelMetaDataUserDataSystems.h"
 
 #include "app/hosting/HostedGame.h"
+#include "app/userdata/UserData.h"
 #include "game/level/LevelMetaDataJson.h"
 #include "game/level/LevelService.h"
 #include "platform/core/Console.h"
-#include "platform/storage/Settings.h"
 
 namespace {
 
@@ -16,10 +16,12 @@ std::string ChallengeMetaDataKey(int32_t level) {
     return fmt::format("{}.Level.Challenge.{}.MetaData", HostedGame::Name(), level);
 }
 
-void RestoreMetaData(std::string_view text, const char* type) {
+void RestoreMetaData(const std::string& key, std::string_view text, const char* type) {
     if (const auto saved = LevelMetaDataJson::Parse(text))
         Contexts::sharedInstance().game.ReplaceCurrentLevelMetaData(saved->Level, type,
                                                                     std::make_shared<LevelMetaData>(saved->Data));
+    else if (!text.empty())
+        UserData::WarnChanged(key, UserData::Quoted(text), "none");
 }
 
 void SaveMetaData(const std::string& key, const CurrentLevelMetaData& held) {
@@ -29,10 +31,10 @@ void SaveMetaData(const std::string& key, const CurrentLevelMetaData& held) {
 } // namespace
 
 void CurrentLevelMetaDataUserDataSystem::LoadMetaData() {
-    const std::string text = Settings::GetString(NormalMetaDataKey());
+    const std::string key = NormalMetaDataKey(), text = Settings::GetString(key);
     if (!text.empty())
         Console::Log("{}", text);
-    RestoreMetaData(text, LevelType::Normal);
+    RestoreMetaData(key, text, LevelType::Normal);
 }
 
 void CurrentLevelMetaDataUserDataSystem::Execute(const GameEntities&) {
@@ -41,7 +43,8 @@ void CurrentLevelMetaDataUserDataSystem::Execute(const GameEntities&) {
 }
 
 void CurrentChallengeLevelMetaDataUserDataSystem::LoadMetaData(int32_t level) {
-    RestoreMetaData(Settings::GetString(ChallengeMetaDataKey(level)), LevelType::Challenge);
+    const std::string key = ChallengeMetaDataKey(level);
+    RestoreMetaData(key, Settings::GetString(key), LevelType::Challenge);
 }
 
 void CurrentChallengeLevelMetaDataUserDataSystem::Execute(const GameEntities&) {

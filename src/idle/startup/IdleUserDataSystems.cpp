@@ -31,10 +31,15 @@ std::string IdleStructureLevelUserDataSystem::LegacyKey(GameEntity structure) co
 }
 
 int32_t IdleStructureLevelUserDataSystem::Load(GameEntity structure) const {
-    return std::clamp(EntityUserDataSystem::Load(structure), 0, structure.idleStructureMaxLevel().Value);
+    return UserData::Bounded(Key(structure), EntityUserDataSystem::Load(structure), 0,
+                             structure.idleStructureMaxLevel().Value);
 }
 
 std::string IdleDecorationAdsWatchedUserDataSystem::Key(GameEntity decoration) const {
     const IdleStructureId id = IdleStructureId::Of(decoration);
     return fmt::format("Game.Idle.Decoration.{}-{}.AdsWatched", id.Area, id.Index);
+}
+
+int32_t IdleDecorationAdsWatchedUserDataSystem::Load(GameEntity decoration) const {
+    return UserData::Bounded(Key(decoration), EntityUserDataSystem::Load(decoration), 0);
 }

@@ -61,9 +61,11 @@ struct IdleIslandUpgradeLevelUserDataSystem final : IdleStructureLevelUserDataSy
         : IdleStructureLevelUserDataSystem(contexts, GameMatcher::IdleIslandUpgrade, "Upgrade") {}
 };
 
-/// The videos watched for each decoration and not yet spent. This key has no island in it either.
+/// The videos watched for each decoration and not yet spent, never fewer than none. This key has no island in it
+/// either.
 struct IdleDecorationAdsWatchedUserDataSystem final : EntityUserDataSystem<IdleStructureAdsWatchedComponent> {
     explicit IdleDecorationAdsWatchedUserDataSystem(Contexts& contexts)
         : EntityUserDataSystem(contexts, GameMatcher::IdleDecoration) {}
     std::string Key(GameEntity decoration) const override;
+    int32_t Load(GameEntity decoration) const override;
 };

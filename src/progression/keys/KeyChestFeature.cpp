@@ -9,11 +9,8 @@
 namespace {
 
 struct KeysUserDataSystem final : UserDataSystem<GameEntity, KeysComponent> {
-    static constexpr const char* Key = "Game.Keys";
-
-    explicit KeysUserDataSystem(Contexts& contexts) : UserDataSystem(contexts, {.Key = Key, .Minimum = 0}) {}
-
-    void Initialize() override { _game.ReplaceKeys(std::clamp(UserData::Load<int32_t>(Key), 0, MaxKeys)); }
+    explicit KeysUserDataSystem(Contexts& contexts)
+        : UserDataSystem(contexts, {.Key = "Game.Keys", .Minimum = 0, .Maximum = MaxKeys}) {}
 };
 
 class UnlockKeySystem final : public GameReactiveSystem {

@@ -18,8 +18,11 @@ public:
     SkinIdUserDataSystem(Contexts& contexts, const char* keyEnd) : Base(contexts, {.Key = keyEnd, .PerGame = true}) {}
 
     void Initialize() override {
-        if (this->_game.GetEntityWithSkinId(Settings::GetString(this->key())))
+        const std::string id = Settings::GetString(this->key());
+        if (this->_game.GetEntityWithSkinId(id))
             Base::Initialize();
+        else if (!id.empty())
+            UserData::WarnChanged(this->key(), UserData::Quoted(id), "none");
     }
 };
 

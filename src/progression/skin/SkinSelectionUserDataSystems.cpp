@@ -1,15 +1,21 @@
 #include "progression/skin/SkinSelectionUserDataSystems.h"
 
+#include "app/userdata/UserData.h"
 #include "game/skin/SkinService.h"
-#include "platform/storage/Settings.h"
 #include "progression/skin/SkinKeys.h"
 
 void SelectedSkinUserDataSystem::Initialize() {
     for (const std::string& type : SkinService::GetSkinTypes()) {
-        const std::string id = Settings::GetString(SkinKeys::Current(SkinKeys::Selected + type));
+        const std::string key = SkinKeys::Current(SkinKeys::Selected + type), id = Settings::GetString(key);
         const GameEntity skin = _game.GetEntityWithSkinId(id);
-        const bool usable = skin && skin.skinUnlockType().Value != SkinUnlockType::Disabled;
-        _game.CreateEntity().AddSkinSelected(type, usable ? id : FirstUnlockedId(type));
+        if (skin && skin.skinUnlockType().Value != SkinUnlockType::Disabled) {
+            _game.CreateEntity().AddSkinSelected(type, id);
+            continue;
+        }
+        const std::string first = FirstUnlockedId(type);
+        if (!id.empty())
+            UserData::WarnChanged(key, UserData::Quoted(id), UserData::Quoted(first));
+        _game.CreateEntity().AddSkinSelected(type, first);
     }
 }
 
@@ -28,9 +34,15 @@ std::string SelectedSkinUserDataSystem::FirstUnlockedId(const std::string& type)
 
 void PreviousSelectedSkinUserDataSystem::Initialize() {
     for (const std::string& type : SkinService::GetSkinTypes()) {
-        const std::string id = Settings::GetString(SkinKeys::Current(SkinKeys::PreviousSelected + type));
-        _game.CreateEntity().AddSkinPreviousSelected(
-            type, _game.GetEntityWithSkinId(id) ? id : _game.GetEntityWithSkinSelected(type).skinSelected().Id);
+        const std::string key = SkinKeys::Current(SkinKeys::PreviousSelected + type), id = Settings::GetString(key);
+        if (_game.GetEntityWithSkinId(id)) {
+            _game.CreateEntity().AddSkinPreviousSelected(type, id);
+            continue;
+        }
+        const std::string selected = _game.GetEntityWithSkinSelected(type).skinSelected().Id;
+        if (!id.empty())
+            UserData::WarnChanged(key, UserData::Quoted(id), UserData::Quoted(selected));
+        _game.CreateEntity().AddSkinPreviousSelected(type, selected);
     }
 }
 

@@ -16,10 +16,13 @@ void SkinLevelUnlockSystem::Execute(const GameEntities&) {
 void SkinTimeUnlockUserDataSystem::Initialize() {
     for (const auto& record : SkinService::GetAllSkinsByType(SkinUnlockType::Time)) {
         const DateTime firstStart = TimeService::Instance().UtcNow().AddSeconds(record->UnlockOrder);
-        const std::string saved =
-            Settings::GetString(SkinKeys::Current(SkinKeys::UnlockTime + record->Id), firstStart.TicksText());
+        const std::string key = SkinKeys::Current(SkinKeys::UnlockTime + record->Id);
+        const std::string saved = Settings::GetString(key, firstStart.TicksText());
         // A time that cannot be read has passed: the player gets the skin rather than a second wait.
-        _game.GetEntityWithSkinId(record->Id).AddSkinUnlockTime(DateTime::ParseTicks(saved).value_or(DateTime{}));
+        const auto unlockTime = DateTime::ParseTicks(saved);
+        if (!unlockTime)
+            UserData::WarnChanged(key, UserData::Quoted(saved), DateTime{}.TicksText());
+        _game.GetEntityWithSkinId(record->Id).AddSkinUnlockTime(unlockTime.value_or(DateTime{}));
     }
 }
 

@@ -32,10 +32,11 @@ void PaidWheels::Give(GameContext& game) {
 }
 
 void PaidWheels::SettleUp(GameContext& game) {
-    if (Owed() == 0)
+    int32_t owed = UserData::Bounded(OwedKey(), UserData::Load<int32_t>(OwedKey()), 0);
+    if (owed == 0)
         return;
     // However much a save says is owed, no more can be given than is left.
-    for (int32_t owed = Owed(); owed > 0 && IngredientService::GetNextIngredientId() >= 0; --owed)
+    for (; owed > 0 && IngredientService::GetNextIngredientId() >= 0; --owed)
         IngredientService::UnlockIngredient();
     SkinUnlockedUserDataSystem::SaveNow(game);
     UserData::Save(OwedKey(), 0);

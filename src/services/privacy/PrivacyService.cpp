@@ -24,7 +24,7 @@ void PrivacyService::RequestTrackingAuthorization(
 }
 
 void PrivacyService::UpdateConversionValue(int conversionValue) const {
-    Console::Log("UpdateConversionValue {}", conversionValue);
+    _logger.Info("UpdateConversionValue {}", conversionValue);
 }
 
 void PrivacyService::Send(const std::string& json, const ResponseCallback& onComplete, int retryDelay,

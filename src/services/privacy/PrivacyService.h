@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/Singleton.h"
+#include "app/logging/Logger.h"
 #include "app/web/WebRequestHelper.h"
 #include "model/System.h"
 
@@ -31,6 +32,8 @@ public:
     void UpdateConversionValue(int conversionValue) const;
 
 private:
+    static constexpr Logger _logger{"PrivacyService"};
+
     void Send(const std::string& json, const ResponseCallback& onComplete, int retryDelay,
               const WebResponse& lastResponse);
 };

@@ -1,7 +1,7 @@
 #include "ui/themes/ThemeSystems.h"
 
+#include "app/userdata/UserData.h"
 #include "platform/core/Error.h"
-#include "platform/storage/Settings.h"
 
 void InitThemesSystem::Initialize() {
     const auto config = AssetThemesConfig::Load("Themes Config");
@@ -15,8 +15,13 @@ std::string ThemeUserDataSystem::CurrentThemeId() {
 }
 
 void ThemeUserDataSystem::Initialize() {
-    const AppEntity saved = _app.GetEntityWithTheme(CurrentThemeId());
-    _config.SetThemeConfig((saved ? saved : _app.GetEntityWithTheme(DefaultThemeId)).theme().Value);
+    const std::string id = CurrentThemeId();
+    AppEntity saved = _app.GetEntityWithTheme(id);
+    if (!saved) {
+        UserData::WarnChanged(Key, UserData::Quoted(id), UserData::Quoted(DefaultThemeId));
+        saved = _app.GetEntityWithTheme(DefaultThemeId);
+    }
+    _config.SetThemeConfig(saved.theme().Value);
 }
 
 void ThemeUserDataSystem::Execute(const std::vector<ConfigEntity>&) {

@@ -51,16 +51,34 @@ TEST_F(UserDataSystemTest, AnOldValueThatCannotBeReadLeavesTheKeysOwn) {
     EXPECT_FALSE(Settings::HasKey("OldFlag"));
 }
 
-TEST_F(UserDataSystemTest, ASavedValueBelowTheMinimumLoadsAsItAndSaysSo) {
-    for (const auto& [saved, loaded] : {std::pair{-1, 0}, {INT32_MIN, 0}, {0, 0}, {5, 5}}) {
+TEST_F(UserDataSystemTest, ASavedValueOutsideItsRangeLoadsAsTheNearerEndAndSaysSo) {
+    for (const auto& [saved, loaded] :
+         {std::pair{-1, 0}, {INT32_MIN, 0}, {0, 0}, {5, 5}, {9, 9}, {10, 9}, {INT32_MAX, 9}}) {
         const std::string key = fmt::format("Coins{}", saved);
         Settings::SetInt(key, saved);
-        UserDataSystem<GameEntity, CurrencyComponent> system(contexts, {.Key = key, .Minimum = 0});
+        UserDataSystem<GameEntity, CurrencyComponent> system(contexts, {.Key = key, .Minimum = 0, .Maximum = 9});
         system.Initialize();
         EXPECT_EQ(game.currency().Value, loaded) << saved;
-        EXPECT_EQ(logLines.size(), saved < 0 ? 1 : 0) << saved;
+        if (saved == loaded)
+            EXPECT_THAT(logLines, testing::IsEmpty());
+        else
+            EXPECT_THAT(logLines, testing::ElementsAre(
+                                      fmt::format("The saved {} is {}, which counts as {}.", key, saved, loaded)));
         logLines.clear();
     }
+}
+
+TEST_F(UserDataSystemTest, ATimeThatCannotBeReadCountsAsAbsentAndSaysSo) {
+    const DateTime fallback{7};
+    Settings::SetString("Read", "42");
+    Settings::SetString("Unread", "yesterday");
+    Settings::SetString("Empty", "");
+    EXPECT_EQ(UserData::Load<DateTime>("Read", fallback), DateTime{42});
+    EXPECT_EQ(UserData::Load<DateTime>("Absent", fallback), fallback);
+    EXPECT_EQ(UserData::Load<DateTime>("Empty", fallback), fallback);
+    EXPECT_THAT(logLines, testing::IsEmpty());
+    EXPECT_EQ(UserData::Load<DateTime>("Unread", fallback), fallback);
+    EXPECT_THAT(logLines, testing::ElementsAre(R"(The saved Unread is "yesterday", which counts as 7.)"));
 }
 
 TEST_F(UserDataSystemTest, AnOptionalValueAndItsKeyComeAndGoTogether) {

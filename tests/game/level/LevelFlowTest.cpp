@@ -43,6 +43,10 @@ TEST_F(LevelFlowTest, AWinIsKeptAtContinueOrAtQuitButNotTwice) {
 TEST_F(LevelFlowTest, StatisticsCountPlayOnlyAndFollowTheirLevelAcrossARestart) {
     SeedSave({{"Plyfold.Level.Normal.MetaData", R"({"Level":0,"Data":{"Fails":"many"}})"}});
     Boot();
+    EXPECT_THAT(logLines,
+                testing::Contains(
+                    R"(The saved Plyfold.Level.Normal.MetaData is "{\"Level\":0,\"Data\":{\"Fails\":\"many\"}}", )"
+                    "which counts as none."));
     Wait(4);
     EXPECT_EQ(*game().currentLevelMetaData().Data, LevelMetaData{}) << "the menu is open";
     Tap("PlayButton");

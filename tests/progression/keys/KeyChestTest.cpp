@@ -47,12 +47,14 @@ TEST_F(KeyChestTest, KeysComeAtTheirIntervalAreKeptAndTheThirdOpensTheChests) {
     EXPECT_EQ(Keys(), 3);
 }
 
-TEST_F(KeyChestTest, AStoredCountIsClamped) {
+TEST_F(KeyChestTest, AStoredCountIsClampedAndSaysSo) {
     for (const auto& [stored, keys] : {std::pair{7, 3}, {-2, 0}}) {
         SeedSave({{"Game.Keys", stored}});
         Boot();
         EXPECT_EQ(Keys(), keys);
         EXPECT_EQ(game().isChestUnlockable(), keys == 3);
+        EXPECT_THAT(logLines,
+                    testing::Contains(fmt::format("The saved Game.Keys is {}, which counts as {}.", stored, keys)));
         Quit();
     }
 }

@@ -151,12 +151,23 @@ TEST_F(SkinFeatureTest, LevelsAndTimeUnlockByThemselves) {
     EXPECT_TRUE(Skin("Hour").isSkinUnlocked()) << "an hour after the first start, not after this one";
 }
 
-TEST_F(SkinFeatureTest, AnImpossibleTimeHasPassedAndADisabledSelectionGivesWay) {
+TEST_F(SkinFeatureTest, AnImpossibleTimeHasPassedAndADisabledOrUnknownSkinGivesWayAndEachSaysSo) {
     UseMixedCatalogue();
-    SeedSave({{"Test.Skin.UnlockTime.Hour", "9000000000000000000"}, {"Test.Skin.Selected.Ingredients", "Off"}});
+    SeedSave({{"Test.Skin.UnlockTime.Hour", "9000000000000000000"},
+              {"Test.Skin.Selected.Ingredients", "Off"},
+              {"Test.Skin.PreviousSelected.Ingredients", "Gone"},
+              {"Test.Skin.Progress.CurrentSkin", "Gone"}});
     BootSkins();
     EXPECT_TRUE(Skin("Hour").isSkinUnlocked());
     EXPECT_EQ(Settings::GetString("Test.Skin.Selected.Ingredients"), "Own");
+    EXPECT_EQ(Settings::GetString("Test.Skin.PreviousSelected.Ingredients"), "Own");
+    EXPECT_FALSE(game().hasSkinProgressCurrentSkin());
+    EXPECT_THAT(logLines, testing::IsSupersetOf({
+                              R"(The saved Test.Skin.UnlockTime.Hour is "9000000000000000000", which counts as 0.)",
+                              R"(The saved Test.Skin.Selected.Ingredients is "Off", which counts as "Own".)",
+                              R"(The saved Test.Skin.PreviousSelected.Ingredients is "Gone", which counts as "Own".)",
+                              R"(The saved Test.Skin.Progress.CurrentSkin is "Gone", which counts as none.)",
+                          }));
 
     const auto events = LevelEvents::Record();
     for (const char* id : {"Own", "Hour", "Hour"}) {

@@ -104,6 +104,11 @@ TEST_F(UnlockWheelTest, AStartGivesWhatWheelsOweButNoMoreThanIsLeft) {
     Boot();
     EXPECT_EQ(IngredientService::GetNextIngredientId(), -1);
     EXPECT_EQ(Settings::GetInt(Owed, -1), 0);
+
+    Quit();
+    SeedSave({{Owed, -4}});
+    Boot();
+    EXPECT_THAT(logLines, testing::Contains("The saved Plyfold.Skin.PaidWheels is -4, which counts as 0."));
 }
 
 TEST_F(UnlockWheelTest, TheGridHasNineToARowAndTexturesOnlyWhatIsUnlocked) {

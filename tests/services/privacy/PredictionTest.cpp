@@ -22,7 +22,7 @@ protected:
 TEST_F(PredictionTest, TheFirstSessionsValueIsTheInstallDayModuloFour) {
     options.clock = 5 * 86400 + 10;
     BootBare();
-    EXPECT_EQ(Logged("UpdateConversionValue 1"), 1);
+    EXPECT_THAT(logLines, testing::Contains("[INFO]  PrivacyService: UpdateConversionValue 1"));
     Quit();
     BootBare();
     EXPECT_EQ(Logged("UpdateConversionValue"), 1);

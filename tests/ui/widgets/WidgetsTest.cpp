@@ -43,9 +43,10 @@ protected:
     Scope _owner;
 };
 
-TEST_F(WidgetsTest, AnUnknownSavedThemeBecomesTheDefault) {
+TEST_F(WidgetsTest, AnUnknownSavedThemeBecomesTheDefaultAndSaysSo) {
     EXPECT_EQ(theme().Id(), "Default");
     EXPECT_EQ(Settings::GetString(ThemeUserDataSystem::Key), "Default");
+    EXPECT_THAT(logLines, testing::Contains(R"(The saved Tessaro.Theme.Id is "Gone", which counts as "Default".)"));
 }
 
 TEST_F(WidgetsTest, AButtonRespondsOnlyWhenListenedToInteractableAndEnabled) {
