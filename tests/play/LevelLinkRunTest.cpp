@@ -1,14 +1,25 @@
-// A level link that comes while a level is ending waits for the end popup, which still pays.
+// A level link that comes while a level is ending waits for the end popup, which still pays, and then starts in place
+// of what the popup would have started.
+#include "game/level/LevelService.h"
+#include "harness/LevelEvents.h"
 #include "harness/RewardTest.h"
 
 namespace {
 
+using testing::ElementsAre;
+
 class LevelLinkRunTest : public RewardTest {
 protected:
-    /// Wins the level shown as 1, sends a link to the level shown as `linked` before the popup or while it is open,
-    /// and closes the popup.
-    void LinkAtTheEnd(int linked, bool isPopupOpen) {
+    /// Plays from the level shown as 1 and wins the one shown as `won`, sends a link to the level shown as `linked`
+    /// before the popup or while it is open, and closes the popup.
+    void LinkAtTheEnd(int linked, bool isPopupOpen, int won = 1) {
         PlayLevel(1);
+        for (int level = 1; level < won; ++level) {
+            WinLevel();
+            WaitForModal(CompletePopup);
+            Tap("ContinueButton");
+            WaitForBoard();
+        }
         WinLevel();
         if (isPopupOpen)
             WaitForModal(CompletePopup);
@@ -16,10 +27,18 @@ protected:
         RunFrames(10);
         WaitForModal(CompletePopup);
         WaitUntil([this] { return CanTap("ContinueButton"); });
+        const auto events = LevelEvents::Record();
+        const int32_t levels = game().totalLevels().Value, starts = gameState().totalLevelStarts().Value;
         Tap("ContinueButton");
         WaitForBoard();
-        EXPECT_EQ(Balance(), Coins) << "the popup paid on closing";
+        Wait(1);
+        EXPECT_EQ(Balance(), won * Coins) << "the popup paid on closing";
         EXPECT_EQ(Send("board")["level"], linked) << "the link's level is played next";
+        EXPECT_EQ(LevelService::CompletedLevels(), linked - 1);
+        std::erase_if(*events, [](const std::string& line) { return !line.starts_with("start"); });
+        EXPECT_THAT(*events, ElementsAre(fmt::format("start {}", linked))) << "nothing else starts";
+        EXPECT_EQ(game().totalLevels().Value, levels + 1);
+        EXPECT_EQ(gameState().totalLevelStarts().Value, starts + 1);
     }
 };
 
@@ -29,6 +48,11 @@ TEST_F(LevelLinkRunTest, ALinkBeforeTheEndPopupWaitsForIt) {
 
 TEST_F(LevelLinkRunTest, ALinkUnderTheEndPopupTakesThePlaceOfItsNextLevel) {
     LinkAtTheEnd(5, /*isPopupOpen=*/true);
+}
+
+TEST_F(LevelLinkRunTest, ALinkUnderTheEndPopupTakesThePlaceOfTheChallengeThatWasDue) {
+    Set("Plyfold Config:ChallengeStart", 2);
+    LinkAtTheEnd(9, /*isPopupOpen=*/true, /*won=*/2);
 }
 
 TEST_F(LevelLinkRunTest, ALinkDuringPlayStartsItsLevelAtOnce) {

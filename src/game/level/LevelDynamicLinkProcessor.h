@@ -15,25 +15,49 @@ public:
 
     void Execute(Contexts& contexts) override {
         // The handler outlasts its game, and there may be no other.
-        if (Level() != NoLevel && contexts.game.hasLevelCount())
-            LevelService::StartLevel(Level());
+        if (Level() == NoLevel || !contexts.game.hasLevelCount())
+            return;
+        // The link's level is played in place of whatever is asked for and not yet begun, so only it is started,
+        // reported and counted.
+        for (GameEntity request : PendingStarts(contexts.game)) {
+            request.isDestroyed(true);
+            // A start system passes any request that still holds its component.
+            if (request.hasStartLevel())
+                request.RemoveStartLevel();
+            if (request.hasStartChallenge())
+                request.RemoveStartChallenge();
+            if (request.hasStartStackLevel())
+                request.RemoveStartStackLevel();
+        }
+        LevelService::StartLevel(Level());
     }
 
 private:
     static constexpr const char* LevelKey = "level";
 
-    /// Not while a level's end is under way: a start now would drop its popup and what that pays, or be undone by
-    /// the popup's own start.
+    /// Not while a level's end is under way, until its popup has been left: a start before would drop the popup and
+    /// what it pays.
     bool IsReady(Contexts& contexts) const override {
-        return !contexts.game.isLevelComplete() && !contexts.game.isLevelFailed();
+        GameContext& game = contexts.game;
+        return (!game.isLevelComplete() && !game.isLevelFailed()) || !PendingStarts(game).empty();
+    }
+
+    /// The requests for a normal, a challenge or a stacking level that the level flow has not carried out yet.
+    static GameEntities PendingStarts(GameContext& game) {
+        GameEntities requests = game.GetEntities(
+            GameMatcher::AnyOf(GameMatcher::StartLevel, GameMatcher::StartChallenge, GameMatcher::StartStackLevel));
+        std::erase_if(requests, [](GameEntity request) { return request.isDestroyed(); });
+        return requests;
     }
 };
 
-/// Offers a link that waited out a level's end once the next level, challenge or stacking level has begun.
+/// Offers a link that waited out a level's end as soon as the popup is left for what follows, which the link's level
+/// then replaces. It stands before the systems that start levels, so that they see only the link's request.
 class HeldLevelLinkSystem final : public GameReactiveSystem {
 public:
     explicit HeldLevelLinkSystem(Contexts& contexts)
-        : ReactiveSystem(contexts, {GameMatcher::LevelComplete.Removed(), GameMatcher::LevelFailed.Removed()}) {}
+        : ReactiveSystem(contexts, {GameMatcher::StartLevel, GameMatcher::StartChallenge, GameMatcher::StartStackLevel,
+                                    GameMatcher::LevelComplete.Removed(), GameMatcher::LevelFailed.Removed()}) {}
 
 private:
     void Execute(const GameEntities&) override { LevelDynamicLinkProcessor().Process(_contexts); }

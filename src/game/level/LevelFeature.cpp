@@ -21,8 +21,8 @@ LevelFeature::LevelFeature(Contexts& contexts) {
     AddAll<LevelUserDataMigrationSystem, SwitchLevelProviderSystem, HighestLevelUserDataSystem,
            CompletedLevelsUserDataSystem, CurrentLevelMetaDataUserDataSystem, InitializeLevelProviderSystem>(contexts);
     AddAll<LevelCurrencyFeature, LevelHintFeature, LevelTimerSystem>(contexts);
-    AddAll<StartLevelSystem, HighestLevelSystem, LevelBlockAdsSystem, LevelFailedSystem, LevelCompleteSystem,
-           HeldLevelLinkSystem>(contexts);
+    AddAll<HeldLevelLinkSystem, StartLevelSystem, HighestLevelSystem, LevelBlockAdsSystem, LevelFailedSystem,
+           LevelCompleteSystem>(contexts);
 
     Add<TotalLevelUserDataSystem>(contexts);
     AddAll<TotalLevelStartsSystem, TotalLevelStartsUserDataSystem, TotalLevelStartsFirstSessionUserDataSystem>(

@@ -52,16 +52,30 @@ void LevelEndBonus::Bind(Fields& fields) {
 }
 
 void LevelEndBonus::OnDestroyed(GameEntity) {
-    PayNow();
+    PayAndReport();
 }
 
 void LevelEndBonus::PayNow() {
-    GameContext& game = Contexts::sharedInstance().game;
-    if (!_isOwed)
+    if (!CanPayPlain())
         return;
-    // The game's tear-down has paid what was owed while the balance stood; past it the balance goes too, or is gone
-    // already, and no pass is left to collect a pickup, so none must be made or reported.
-    if (!game.hasCurrency() || game.currencyEntity().isDestroyed())
+    GameContext& game = Contexts::sharedInstance().game;
+    _unreportedBalance = SaturatingAdd(game.currency().Value, _currency);
+    GameContextCurrencyExtensions::CollectCurrency(game, _currency);
+    ClosePayment();
+}
+
+bool LevelEndBonus::CanPayPlain() const {
+    GameContext& game = Contexts::sharedInstance().game;
+    return _isOwed && game.hasCurrency() && !game.currencyEntity().isDestroyed();
+}
+
+void LevelEndBonus::PayAndReport() {
+    GameContext& game = Contexts::sharedInstance().game;
+    if (const std::optional<int32_t> balance = std::exchange(_unreportedBalance, std::nullopt)) {
+        _subscriptions.Clear();
+        Report(game, _currency, *balance, DetailsPrefix());
+    }
+    if (!CanPayPlain())
         return;
     GameContextCurrencyExtensions::CollectCurrency(game, _currency);
     Settle(_currency);
@@ -73,7 +87,7 @@ void LevelEndBonus::PayOwedAtTearDown(GameContext& game) {
     bool isShown = false;
     // A popup covered by another is inactive but still open.
     for (const Handle<LevelEndBonus>& bonus : Scenes::FindAll<LevelEndBonus>(Search::All)) {
-        bonus->PayNow();
+        bonus->PayAndReport();
         isShown = isShown || (win >= 0 && bonus->_win == win);
     }
     if (win < 0 || isShown)
@@ -83,7 +97,8 @@ void LevelEndBonus::PayOwedAtTearDown(GameContext& game) {
     // Told as the bonus view of the popup that the win opens as a rule would have told it.
     const bool isTwoButtonPopup =
         LevelService::IsPlaying(LevelType::Normal) && Contexts::sharedInstance().config.level().DoubleCtaOnLevelEnd();
-    Report(game, plain, plain, isTwoButtonPopup ? TwoButtonDetailsPrefix : PlainDetailsPrefix);
+    Report(game, plain, SaturatingAdd(game.currency().Value, plain),
+           isTwoButtonPopup ? TwoButtonDetailsPrefix : PlainDetailsPrefix);
 }
 
 int64_t LevelEndBonus::WinOf(GameContext& game) {
@@ -139,15 +154,20 @@ void LevelEndBonus::CountUpTo(int32_t amount) {
 }
 
 void LevelEndBonus::Settle(int32_t paid) {
-    _isOwed = false;
-    _unpaid.Reset();
+    GameContext& game = Contexts::sharedInstance().game;
+    ClosePayment();
     _subscriptions.Clear();
-    Report(Contexts::sharedInstance().game, _currency, paid, DetailsPrefix());
+    Report(game, _currency, SaturatingAdd(game.currency().Value, paid), DetailsPrefix());
 }
 
-void LevelEndBonus::Report(GameContext& game, int32_t plain, int32_t paid, const char* detailsPrefix) {
+void LevelEndBonus::ClosePayment() {
+    _isOwed = false;
+    _unpaid.Reset();
+}
+
+void LevelEndBonus::Report(GameContext& game, int32_t plain, int32_t balance, const char* detailsPrefix) {
     const int32_t level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
-    TrackingService::Instance().TrackCurrencyReceived("level_end", plain, SaturatingAdd(game.currency().Value, paid),
+    TrackingService::Instance().TrackCurrencyReceived("level_end", plain, balance,
                                                       fmt::format("{}{}", detailsPrefix, level), "SoftCurrency");
 }
 

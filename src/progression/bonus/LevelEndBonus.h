@@ -18,10 +18,11 @@ public:
     void Bind(Fields& fields) override;
     void OnDestroyed(GameEntity popup) override;
     /// Pays the plain amount now, unless the coins are paid already. The popup calls it before it starts the next
-    /// level, which is saved at once: the coins must not reach the save later than the win.
+    /// level, which is saved at once: the coins must not reach the save later than the win. They are reported as the
+    /// popup closes, as coins paid on closing are, and so name the level that is on the table then.
     void PayNow();
-    /// For a game torn down after a win, which stores the win: its coins are paid as well, by the views set up for it,
-    /// or plainly when no popup has shown them yet.
+    /// For a game torn down after a win, which stores the win: its coins are paid and reported as well, by the views
+    /// set up for it, or plainly when no popup has shown them yet.
     static void PayOwedAtTearDown(GameContext& game);
 
 protected:
@@ -49,9 +50,17 @@ private:
     void OnDisabled() override { _beckoning.Kill(); }
 
     void GetBonusCurrency();
+    /// Whether plain coins are owed, and the balance is there to take them. The game's tear-down has paid what was
+    /// owed while the balance stood; past it the balance goes too, or is gone already, and no pass is left to collect
+    /// a pickup, so none must be made or reported.
+    bool CanPayPlain() const;
+    /// Pays the plain amount if it is owed, and reports what is paid and not reported yet.
+    void PayAndReport();
     /// Reports the plain amount whatever is `paid`, and leaves nothing more to pay.
     void Settle(int32_t paid);
-    static void Report(GameContext& game, int32_t plain, int32_t paid, const char* detailsPrefix);
+    /// Leaves nothing more to pay, and no way to claim the video.
+    void ClosePayment();
+    static void Report(GameContext& game, int32_t plain, int32_t balance, const char* detailsPrefix);
     static int64_t WinOf(GameContext& game);
     int32_t MultipliedCurrency() const;
     /// Runs the label up from what it shows, so that it ends on what a claim paid.
@@ -65,9 +74,11 @@ private:
 
     int32_t _currency = 0, _shownAmount = 0;
     bool _isOwed = false;
+    /// The balance to report for plain coins paid as the player continued, until the popup closes.
+    std::optional<int32_t> _unreportedBalance;
     /// The win whose coins this view was last set up to pay, told apart by the holder of its amount.
     int64_t _win = -1;
-    /// Both last from `Setup` until the coins are paid.
+    /// Both last from `Setup` until the coins are paid and reported.
     Subscriptions _subscriptions;
     Scope _unpaid;
     Tween _beckoning, _counting;

@@ -117,8 +117,8 @@ TEST_F(StackingTest, APerfectTowerEarnsThreeStarsAndLeadsOnToTheNextLevel) {
     EXPECT_TRUE(ShowsText("A towering feast!"));
     Tap("ContinueButton");
     WaitForBoard();
-    // The coins are paid as the player continues, before the next level starts.
-    EXPECT_EQ(*events, (LevelEvents::Lines{"complete 7", "level_end 20 to 20 lvl_0", "start 8"}));
+    // The coins are paid as the player continues, and told as the popup closes, once the next level has started.
+    EXPECT_EQ(*events, (LevelEvents::Lines{"complete 7", "start 8", "level_end 20 to 20 lvl_7"}));
     EXPECT_FALSE(IsAnythingLeft());
     WaitUntil([] { return Balance() == Coins; }, "the coins");
     Restart();

@@ -167,6 +167,45 @@ TEST_F(LevelCompletePopupTest, ATearDownUnderThePopupStoresTheCoinsWithTheWinOnc
     EXPECT_THAT(*events, testing::Contains("level_end 20 to 40 lvl2"));
 }
 
+// The plain coins are paid as the player continues, but told as the closing popup tells them: once the next level has
+// started, and naming it.
+TEST_F(LevelCompletePopupTest, CoinsPaidAtContinueAreToldWithTheLevelThatFollows) {
+    const struct {
+        bool isTwoButtonPopup, isInterstitialDue;
+        const char* details;
+    } cases[] = {{true, false, "lvl1"}, {false, true, "lvl_1"}};
+    for (const auto& [isTwoButtonPopup, isInterstitialDue, details] : cases) {
+        SCOPED_TRACE(details);
+        Set("Plyfold LevelConfig:DoubleCtaOnLevelEnd", isTwoButtonPopup);
+        if (isInterstitialDue)
+            MakeInterstitialsDue();
+        Win(1, isTwoButtonPopup ? CompletePopup : "Plyfold LevelComplete1CtaPopup");
+        const int32_t balance = Balance() + Coins;
+        const auto events = LevelEvents::Record();
+        Tap("ContinueButton");
+        if (isInterstitialDue) {
+            EXPECT_EQ(Balance(), balance) << "paid before the ad";
+            Tap("Close");
+        }
+        WaitForBoard();
+        EXPECT_THAT(*events, ElementsAre("start 2", fmt::format("level_end 20 to {} {}", balance, details)));
+        EXPECT_EQ(Balance(), balance);
+        Quit();
+    }
+}
+
+// A game that ends while the ad after Continue is showing tells them as it goes, naming the level that was won.
+TEST_F(LevelCompletePopupTest, CoinsPaidAtContinueAreToldOnceWhenTheGameEndsBeforeThePopupCloses) {
+    MakeInterstitialsDue();
+    Win(2);
+    const auto events = LevelEvents::Record();
+    Tap("ContinueButton");
+    ASSERT_TRUE(app().isShowingAd());
+    Quit();
+    EXPECT_THAT(*events, ElementsAre("level_end 20 to 20 lvl1"));
+    EXPECT_EQ(ReadSave().coins, Coins);
+}
+
 TEST_F(LevelCompletePopupTest, ContinueActsOnceWhileAnInterstitialIsPending) {
     MakeInterstitialsDue();
     Win(2);
