@@ -30,19 +30,20 @@ SceneObject& UiTest::Named(std::string_view name) {
     Fail("There is no object \"{}\".", name);
 }
 
+Rect UiTest::ScreenRectOf(std::string_view name) {
+    const size_t slash = name.find('/');
+    const Transform& object = Named(name.substr(0, slash)).transform();
+    const Transform* found = slash == std::string_view::npos ? &object : object.Find(name.substr(slash + 1));
+    Require(found, "There is no object \"{}\".", name);
+    return found->gameObject().Get<RectTransform>()->worldRect();
+}
+
 std::vector<std::string> UiTest::Overlaps(std::initializer_list<std::string_view> these,
                                           std::initializer_list<std::string_view> those) {
-    const auto rectOf = [](std::string_view name) {
-        const size_t slash = name.find('/');
-        const Transform& object = Named(name.substr(0, slash)).transform();
-        const Transform* found = slash == std::string_view::npos ? &object : object.Find(name.substr(slash + 1));
-        Require(found, "There is no object \"{}\".", name);
-        return found->gameObject().Get<RectTransform>()->worldRect();
-    };
     std::vector<std::string> overlaps;
     for (const std::string_view one : these)
         for (const std::string_view other : those)
-            if (!rectOf(one).Intersection(rectOf(other)).empty())
+            if (!ScreenRectOf(one).Intersection(ScreenRectOf(other)).empty())
                 overlaps.push_back(fmt::format("{} and {}", one, other));
     return overlaps;
 }

@@ -26,8 +26,11 @@ protected:
         return *Named(name).Get<T>();
     }
 
-    /// Each pair, one of `these` and one of `those`, whose rectangles on the screen overlap. A name may go on into a
-    /// path below its object: "AppRatingPopup/Window/Panel".
+    /// Its rectangle on the screen, from the bottom left. A name may go on into a path below its object:
+    /// "AppRatingPopup/Window/Panel".
+    static Rect ScreenRectOf(std::string_view name);
+    /// Each pair, one of `these` and one of `those`, whose rectangles on the screen overlap; named as for
+    /// `ScreenRectOf`.
     static std::vector<std::string> Overlaps(std::initializer_list<std::string_view> these,
                                              std::initializer_list<std::string_view> those);
 

@@ -1,4 +1,5 @@
 #include "app/views/IView.h"
+#include "driver/library/DriverCommand.h"
 #include "game/board/StackPieces.h"
 #include "game/fold/Board.h"
 #include "game/food/IngredientView.h"
@@ -30,6 +31,55 @@ protected:
     static bool Picks(Vector3 world, const SceneObject& view) {
         const SceneObject* picked = Picking::Pick(camera().WorldToScreenPoint(world));
         return picked && picked->transform().IsChildOf(view.transform());
+    }
+
+    /// The room that a HUD leaves to the board: the width of the screen, from the lowest of the parts `above` to the
+    /// highest of those `below`.
+    static Rect RoomBetween(std::initializer_list<std::string_view> above,
+                            std::initializer_list<std::string_view> below) {
+        const Rect screen = Picking::ScreenRect();
+        float top = screen.max().y, bottom = screen.y;
+        for (const std::string_view part : above)
+            top = std::min(top, ScreenRectOf(part).y);
+        for (const std::string_view part : below)
+            bottom = std::max(bottom, ScreenRectOf(part).max().y);
+        return Rect::MinMax({screen.x, bottom}, {screen.max().x, top});
+    }
+
+    struct Spread {
+        /// Spanned by the stacks' grabbing points, on the screen.
+        Rect grabs;
+        /// The pixels from one stack to the next in a row, on average.
+        float cell = 0;
+    };
+    Spread StacksOnScreen() {
+        std::vector<std::pair<Vector2Int, Vector2>> placed;
+        Vector2 least(INFINITY), most(-INFINITY);
+        float across = 0;
+        int pairs = 0;
+        const DriverAnswer board = Send("board");
+        for (const DriverAnswer& stack : board["stacks"]) {
+            const Vector2Int cell(stack["cell"][0].get<int>(), stack["cell"][1].get<int>());
+            const Vector2 at = DriverPixels::ToScreen(stack["at"][0], stack["at"][1]);
+            for (const auto& [other, otherAt] : placed)
+                if (other.y == cell.y) {
+                    across += std::abs(at.x - otherAt.x) / static_cast<float>(std::abs(cell.x - other.x));
+                    ++pairs;
+                }
+            placed.emplace_back(cell, at);
+            least = glm::min(least, at);
+            most = glm::max(most, at);
+        }
+        Require(pairs > 0, "No two stacks share a row: {}", board.dump());
+        return {Rect::MinMax(least, most), across / static_cast<float>(pairs)};
+    }
+
+    static void ExpectInTheMiddle(const Rect& grabs, const Rect& room, std::string_view board) {
+        // Far rows look smaller, so the outer stacks' middles stand a little off the middle of the board's edges.
+        constexpr float Slack = 0.015f;
+        EXPECT_NEAR(grabs.center().x, room.center().x, room.width * Slack) << board;
+        EXPECT_NEAR(grabs.center().y, room.center().y, room.height * Slack) << board;
+        EXPECT_TRUE(room.Contains(grabs)) << board;
     }
 };
 
@@ -100,6 +150,39 @@ TEST_F(BoardViewsTest, AFullBoardFitsNarrowWideAndNotchedScreens) {
         PlayLevel(6);
         for (const Vector3 corner : {Vector3(-0.5f, -0.5f, 0), {3.5f, -0.5f, 0}, {-0.5f, 3.5f, 0}, {3.5f, 3.5f, 0}})
             EXPECT_TRUE(Picking::ScreenRect().Contains(camera().WorldToScreenPoint(corner))) << width;
+        Quit();
+    }
+}
+
+TEST_F(BoardViewsTest, EachBoardSitsInTheMiddleOfTheRoomThatTheHudLeavesItAndACellKeepsItsSize) {
+    for (const auto& [width, height] : {std::pair(540, 960), {1080, 2400}}) {
+        std::tie(options.width, options.height) = std::pair(width, height);
+        PlayLevel(1);
+        const Rect room = RoomBetween({"Plyfold GameUi/TopRow", "Plyfold GameUi/Coins"},
+                                      {"Plyfold BottomUiSkip/UndoButton", "Plyfold BottomUiSkip/SkipButton"});
+        // The shipped levels, from two by two cells to four across and four along.
+        float lastCell = 0;
+        for (int level = 1; level <= 20; ++level) {
+            if (level > 1) {
+                Send("option Level {}", level);
+                WaitForBoard();
+            }
+            const std::string board = fmt::format("level {} at {}x{}", level, width, height);
+            const auto [grabs, cell] = StacksOnScreen();
+            ExpectInTheMiddle(grabs, room, board);
+            if (lastCell > 0) {
+                EXPECT_NEAR(cell / lastCell, 1, 0.1f) << board;
+            }
+            lastCell = cell;
+        }
+
+        game().CreateEntity().AddStartChallenge(0);
+        RunFrames();
+        WaitForBoard();
+        ExpectInTheMiddle(
+            StacksOnScreen().grabs,
+            RoomBetween({"Plyfold ChallengeGameUi/TopRow"}, {"Plyfold ChallengeGameUi/whileFolding/Rule"}),
+            fmt::format("the first challenge at {}x{}", width, height));
         Quit();
     }
 }
