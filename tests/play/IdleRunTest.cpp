@@ -1,4 +1,5 @@
 // The shipped islands, played as a player would.
+#include "game/eat/TapHand.h"
 #include "game/level/LevelService.h"
 #include "harness/BoardTest.h"
 #include "harness/IdleTest.h"
@@ -9,6 +10,7 @@
 #include "model/config/IIdleConfig.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Scenes.h"
 
 namespace {
 
@@ -168,7 +170,23 @@ TEST_F(IdleRunTest, ATallScreenSeesTheWorldAsWideAsAUsualOne) {
     EXPECT_NEAR(across[1], across[0], 0.01f);
 }
 
-using IdleAfterWinTest = BoardTest;
+class IdleAfterWinTest : public BoardTest {
+protected:
+    /// The level's input layer lies over its whole screen, as the world does: the catcher of its taps, and the hands
+    /// and hints on it. It makes way while the world is open, and is back when the world has closed.
+    void ExpectTheWorldToTakeTheTapsFrom(std::string_view layer) {
+        constexpr double LongerThanTheHandWaits = 4;
+        Tap("Island");
+        WaitUntil([] { return game().isIdleWorld(); }, "the world");
+        Wait(LongerThanTheHandWaits);
+        EXPECT_TRUE(CanTap("Area1"));
+        EXPECT_TRUE(Scenes::FindAll<TapHand>().empty()) << "a hand of the level shows over the world";
+
+        Tap("IdleWorldCloseButton");
+        WaitUntil([] { return !game().hasIdleRevertProperties(); }, "the world to close");
+        EXPECT_TRUE(CanTap(layer));
+    }
+};
 
 TEST_F(IdleAfterWinTest, TheLevelEndButtonLeadsThereAndTheNextLevelFollows) {
     SeedSave({{"Game.Currency", 100}});
@@ -213,6 +231,23 @@ TEST_F(IdleAfterWinTest, TheDishWaitsWhileTheWorldIsOpen) {
     EXPECT_FALSE(SceneManager::GetSceneByName(IdleWorldLoader::SceneName));
     EXPECT_FALSE(gameState().isPause());
     EXPECT_EQ(LevelService::CurrentLevel(), 26) << "one level follows the win, not two";
+}
+
+TEST_F(IdleAfterWinTest, AHalfEatenDishMakesWayForTheWorld) {
+    PlayLevel(26);
+    FinishDish();
+    Tap("PlayerInputView");
+    ExpectTheWorldToTakeTheTapsFrom("PlayerInputView");
+}
+
+TEST_F(IdleAfterWinTest, ATowerInTheMakingMakesWayForTheWorld) {
+    options.overrides.push_back("Plyfold Config:StartStackLevel=26");
+    SeedSave({{"Plyfold_stack_tutorial", 1}});
+    SeedLevel(26);
+    Boot();
+    Tap("PlayButton");
+    WaitUntil([this] { return CanTap("StackPlayerInputView"); }, "a block to drop");
+    ExpectTheWorldToTakeTheTapsFrom("StackPlayerInputView");
 }
 
 // A player who watches no video, spends every coin here, and plays ten levels twice a day.

@@ -56,8 +56,7 @@ void ModalEngineView::SwitchAndComplete(bool active, const Completion& onComplet
 }
 
 void ModalEngineView::SortInFront(ModalCategory category) {
-    constexpr int Bottoms[] = {SortOrder::Screens, SortOrder::Popups, SortOrder::ModalPopups};
-    const int bottom = Bottoms[static_cast<int>(category)];
+    const int bottom = SortOrder::StackBottom(category);
     int order = bottom;
     for (GameEntity other : contexts().game.GetGroup(GameMatcher::AllOf(GameMatcher::Modal, GameMatcher::View))) {
         if (other.modalCategory().Value != category || !other.view().Value)

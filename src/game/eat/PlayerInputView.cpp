@@ -64,7 +64,7 @@ void PlayerInputView::Hide() {
 }
 
 // The catcher lies behind the HUD after the first bite, so the island button can lay the idle world over a half-eaten
-// dish; touches on the world then fall through to here, and must not finish the level under it.
+// dish. It hides while the world is open; while the world comes or goes, a touch must not finish the level under it.
 bool PlayerInputView::RespondsToInteraction() const {
     GameContext& game = contexts().game;
     return !_clickDelayTween.active() && !game.isLevelComplete() && !game.hasIdleRevertProperties();

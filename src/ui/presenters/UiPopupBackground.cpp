@@ -1,5 +1,6 @@
 #include "ui/presenters/UiPopupBackground.h"
 
+#include "app/canvas/SortOrder.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/scene/Running.h"
 #include "platform/scene/ScriptFields.h"
@@ -34,6 +35,7 @@ void UiPopupBackground::OnAnyModalStack(AppEntity, ModalCategory category, const
 }
 
 void UiPopupBackground::OnCreated() {
+    gameObject().Get<Canvas>()->sortingOrder(SortOrder::Dimmer(Category));
     _subscriptions.Listen<IAnyModalStackListener>(this);
     Background->Color(theme().PopupBackground().Color);
     Background->Alpha(0);

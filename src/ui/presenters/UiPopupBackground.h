@@ -3,8 +3,9 @@
 #include "platform/tween/Tween.h"
 #include "ui/widgets/UiBackground.h"
 
-/// Dims and blocks all that is beneath the popups of one category. Its canvas sorts directly below their stack, of
-/// which only the top one shows, so it is in its place whichever opens or closes, on either canvas.
+/// Dims and blocks all that is beneath the popups of one category, the stacks below theirs included. Its canvas sorts
+/// directly below their stack, of which only the top one shows, so it is in its place whichever opens or closes, on
+/// either canvas. Each category of popups has one.
 class UiPopupBackground final : public UiWidget, public IAnyModalStackListener {
 public:
     Handle<UiBackground> Background;

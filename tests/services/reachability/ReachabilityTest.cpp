@@ -1,3 +1,4 @@
+#include "harness/MonkeySolution.h"
 #include "platform/vendors/ServiceBehaviour.h"
 #include "services/ServicesTest.h"
 
@@ -38,6 +39,24 @@ TEST_F(ReachabilityTest, ThreeFailuresInARowHoldTheGameUntilOneSuccess) {
     EXPECT_THAT(Modals(), IsEmpty());
     EXPECT_TRUE(gameState().isPause());
     EXPECT_EQ(Logged("ReachabilityService: Offline"), 1);
+}
+
+TEST_F(ReachabilityTest, NothingBehindTheOfflinePopupTakesATapOrAFold) {
+    Configure("App Config:ReachabilityHost", server.Url("/ping"));
+    Boot();
+    Checks(3, 500);
+    Send("tap {}", PointOf("PlayButton"));
+    Wait(SettleSeconds);
+    EXPECT_THAT(Modals(), ElementsAre("Plyfold MainMenu", "ReachabilityPopup"));
+
+    Checks(1, 200);
+    Tap("PlayButton");
+    Checks(3, 500);
+    const DriverAnswer board = Send("board");
+    const std::string drags = SolutionDrags(board, true);
+    SendLine(drags.substr(0, drags.find('\n')));
+    Wait(SettleSeconds);
+    EXPECT_EQ(Send("board")["stacks"], board["stacks"]);
 }
 
 TEST_F(ReachabilityTest, WithoutAnAddressNobodyIsLockedOut) {

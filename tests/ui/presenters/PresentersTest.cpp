@@ -109,6 +109,23 @@ TEST_F(PresentersTest, TheDimmerStaysBetweenTheScreenAndTheTopPopup) {
     EXPECT_TRUE(CanTap("FirstScreen/BackButton"));
 }
 
+TEST_F(PresentersTest, AModalPopupHoldsThePopupsAndScreensBeneathIt) {
+    Open("FirstScreen");
+    Open("FirstPopup");
+    ViewGameContextExtension::CreateModalPopup(game(), "SecondPopup");
+    Wait(SettleSeconds);
+    EXPECT_GT(On<Image>("ModalPopupDimmer").alpha(), 0.5f);
+    EXPECT_FALSE(CanTap("FirstPopup/BackButton"));
+    EXPECT_TRUE(CanTap("SecondPopup/BackButton"));
+    Back();
+    EXPECT_TRUE(CanTap("FirstPopup/BackButton"));
+
+    Back();
+    ViewGameContextExtension::CreateModalPopup(game(), "ThirdPopup");
+    Wait(SettleSeconds);
+    EXPECT_FALSE(CanTap("FirstScreen/BackButton"));
+}
+
 TEST_F(PresentersTest, SceneryUnderTheDimmerHoldsStillAndGoesOnWhenItLifts) {
     const auto moves = [&](std::string_view cloud) {
         const Vector2 before = On<RectTransform>(cloud).anchoredPosition();
