@@ -51,8 +51,14 @@ void EventSystem::Move(Vector2 position) {
     if (_event.delta == Vector2(0))
         return;
 
-    if (_gesture.drag && !_gesture.dragging && glm::distance(position, _event.pressPosition) >= dragThreshold)
-        BeginDrag();
+    if (_gesture.drag && !_gesture.dragging && glm::distance(position, _event.pressPosition) >= dragThreshold) {
+        // What has come over the press since it began, such as a popup's dimmer, takes the drag away from below.
+        const SceneObject* pressed = Picking::Pick(_event.pressPosition);
+        if (pressed && pressed->transform().IsChildOf(_gesture.drag->transform()))
+            BeginDrag();
+        else
+            _gesture.drag = nullptr;
+    }
     if (_gesture.dragging)
         SendEvent(_gesture.drag, &IDragHandler::OnDrag, _event);
 

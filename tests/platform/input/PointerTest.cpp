@@ -82,6 +82,23 @@ TEST_F(PointerTest, ADragTakesThePressAwayAndCarriesEachFramesMovement) {
     EXPECT_EQ(logLines.back(), "end 0");
 }
 
+TEST_F(PointerTest, ADragDoesNotBeginUnderWhatHasCoveredItsPressSince) {
+    Show(fmt::format("<Element><DragProbe/>{}</Element>", Button));
+    Drag(middle, middle, 1);
+    Show(R"(<Element name="Cover"><Image color="#0000"/></Element>)");
+    ASSERT_EQ(PickedName(middle), "Cover");
+    Input::MovePointer(middle + Vector2(40, 0));
+    RunFrames(3);
+    Release();
+    EXPECT_THAT(logLines, ElementsAre("down Button", "exit", "up"));
+
+    // Once the cover has gone, a new press drags again.
+    Element("Cover").gameObject().Destroy();
+    RunFrames();
+    Drag(middle, middle + Vector2(40, 0));
+    EXPECT_THAT(logLines, testing::Contains("begin 10"));
+}
+
 TEST_F(PointerTest, APressThatIsCancelledOrLosesItsObjectNeverClicks) {
     Show(Button);
     Drag(middle, middle);

@@ -51,10 +51,18 @@ TEST_F(ReachabilityTest, NothingBehindTheOfflinePopupTakesATapOrAFold) {
 
     Checks(1, 200);
     Tap("PlayButton");
-    Checks(3, 500);
+    Wait(SettleSeconds);
     const DriverAnswer board = Send("board");
     const std::string drags = SolutionDrags(board, true);
-    SendLine(drags.substr(0, drags.find('\n')));
+    const std::string fold = drags.substr(0, drags.find('\n'));
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_EQ(std::sscanf(fold.c_str(), "drag %f %f %f %f", &x0, &y0, &x1, &y1), 4) << fold;
+    // A finger already down when the popup comes moves nothing behind it, and neither does a new swipe.
+    Send("press {} {}", x0, y0);
+    Checks(3, 500);
+    Send("move {} {}", x1, y1);
+    Send("release");
+    SendLine(fold);
     Wait(SettleSeconds);
     EXPECT_EQ(Send("board")["stacks"], board["stacks"]);
 }
