@@ -9,8 +9,10 @@
 namespace {
 
 struct KeysUserDataSystem final : UserDataSystem<GameEntity, KeysComponent> {
+    static constexpr const char* Key = "Game.Keys";
+
     explicit KeysUserDataSystem(Contexts& contexts)
-        : UserDataSystem(contexts, {.Key = "Game.Keys", .Minimum = 0, .Maximum = MaxKeys}) {}
+        : UserDataSystem(contexts, {.Key = Key, .Minimum = 0, .Maximum = MaxKeys}) {}
 };
 
 class UnlockKeySystem final : public GameReactiveSystem {
