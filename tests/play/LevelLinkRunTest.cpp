@@ -1,12 +1,18 @@
 // A level link that comes while a level is ending waits for the end popup, which still pays, and then starts in place
-// of what the popup would have started.
+// of what the popup would have started, with no title card of a special level that is not played.
 #include "game/level/LevelService.h"
 #include "harness/LevelEvents.h"
 #include "harness/RewardTest.h"
+#include "ui/text/Localization.h"
+
+#include <set>
 
 namespace {
 
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Not;
 
 class LevelLinkRunTest : public RewardTest {
 protected:
@@ -29,7 +35,17 @@ protected:
         WaitUntil([this] { return CanTap("ContinueButton"); });
         const auto events = LevelEvents::Record();
         const int32_t levels = game().totalLevels().Value, starts = gameState().totalLevelStarts().Value;
+        const int32_t challenge = LevelService::ChallengeCurrentLevel(),
+                      stacking = LevelService::StackingCurrentLevel();
         Tap("ContinueButton");
+        std::set<std::string> shown;
+        for (int frame = 0; frame < SecondsOfShownTexts * 60; ++frame) {
+            RunFrames();
+            std::ranges::copy(Texts(), std::inserter(shown, shown.end()));
+        }
+        const Localization& text = *app().localization().value;
+        EXPECT_THAT(shown, Each(Not(AnyOf(text.Item("Challenge.Fade.Title"), text.Item("Stacking.Fade.Title")))))
+            << "the link's level comes in as a normal one, with no title card";
         WaitForBoard();
         Wait(1);
         EXPECT_EQ(Balance(), won * Coins) << "the popup paid on closing";
@@ -39,7 +55,13 @@ protected:
         EXPECT_THAT(*events, ElementsAre(fmt::format("start {}", linked))) << "nothing else starts";
         EXPECT_EQ(game().totalLevels().Value, levels + 1);
         EXPECT_EQ(gameState().totalLevelStarts().Value, starts + 1);
+        EXPECT_EQ(LevelService::ChallengeCurrentLevel(), challenge) << "the challenge that was due is still to come";
+        EXPECT_EQ(LevelService::StackingCurrentLevel(), stacking);
     }
+
+private:
+    /// Longer than a special level's title card is up.
+    static constexpr double SecondsOfShownTexts = 1.5;
 };
 
 TEST_F(LevelLinkRunTest, ALinkBeforeTheEndPopupWaitsForIt) {
@@ -52,6 +74,11 @@ TEST_F(LevelLinkRunTest, ALinkUnderTheEndPopupTakesThePlaceOfItsNextLevel) {
 
 TEST_F(LevelLinkRunTest, ALinkUnderTheEndPopupTakesThePlaceOfTheChallengeThatWasDue) {
     Set("Plyfold Config:ChallengeStart", 2);
+    LinkAtTheEnd(9, /*isPopupOpen=*/true, /*won=*/2);
+}
+
+TEST_F(LevelLinkRunTest, ALinkUnderTheEndPopupTakesThePlaceOfTheStackingLevelThatWasDue) {
+    Set("Plyfold Config:StartStackLevel", 2);
     LinkAtTheEnd(9, /*isPopupOpen=*/true, /*won=*/2);
 }
 

@@ -13,9 +13,15 @@ public:
     std::vector<std::string> RequiredKeys() const override { return {LevelKey}; }
     int32_t Level() const { return ParseNumber<int32_t>(Data.at(LevelKey)).value_or(NoLevel); }
 
+    /// Whether a link to a level waits for the end of the level being played. Whatever follows the end then comes in
+    /// as a normal level does, since the link's level takes its place.
+    static bool IsWaiting(Contexts& contexts) {
+        LevelDynamicLinkProcessor link;
+        return link.Holds(contexts) && link.StartsALevel(contexts);
+    }
+
     void Execute(Contexts& contexts) override {
-        // The handler outlasts its game, and there may be no other.
-        if (Level() == NoLevel || !contexts.game.hasLevelCount())
+        if (!StartsALevel(contexts))
             return;
         // The link's level is played in place of whatever is asked for and not yet begun, so only it is started,
         // reported and counted.
@@ -34,6 +40,9 @@ public:
 
 private:
     static constexpr const char* LevelKey = "level";
+
+    /// The handler outlasts its game, and there may be no other.
+    bool StartsALevel(Contexts& contexts) const { return Level() != NoLevel && contexts.game.hasLevelCount(); }
 
     /// Not while a level's end is under way, until its popup has been left: a start before would drop the popup and
     /// what it pays.

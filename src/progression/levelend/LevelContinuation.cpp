@@ -4,6 +4,7 @@
 #include "app/hosting/HostedGame.h"
 #include "app/modals/ModalService.h"
 #include "app/util/IntExtensions.h"
+#include "game/level/LevelDynamicLinkProcessor.h"
 #include "game/level/LevelService.h"
 #include "model/config/ILevelConfig.h"
 #include "model/config/IPlyfoldConfig.h"
@@ -32,6 +33,8 @@ bool OfferRating(Contexts& contexts, int32_t levelsEarly) {
 }
 
 Next WhatIsNext(Contexts& contexts) {
+    if (LevelDynamicLinkProcessor::IsWaiting(contexts))
+        return Next::NormalLevel;
     const IPlyfoldConfig& config = contexts.config.plyfold();
     const int32_t completed = SaturatingAdd(LevelService::CompletedLevels(), 1);
     if (IntExtensions::IsInIntervalSequence(completed, config.ChallengeStart(), config.ChallengeInterval()))

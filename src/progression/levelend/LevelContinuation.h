@@ -11,7 +11,8 @@ bool OfferRating(Contexts& contexts, int32_t levelsEarly = 0);
 
 enum class Next { Challenge, Stacking, NormalLevel };
 
-/// A challenge wins over a stacking level.
+/// A challenge wins over a stacking level. While a level link waits, it is a normal level, which the link's level then
+/// replaces: the player sees no title card of a level that is not played, and that level stays due.
 Next WhatIsNext(Contexts& contexts);
 
 /// How the table is hidden while it is set for a challenge or a stacking level.
