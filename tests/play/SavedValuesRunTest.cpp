@@ -150,6 +150,29 @@ TEST_F(SavedValuesRunTest, ASaveThatASessionWroteIsTakenWithNoChange) {
     EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::StartsWith("The saved "))));
 }
 
+// A value that the store itself cannot give as it was saved is named at the start, with the value that the game goes
+// on with.
+TEST_F(SavedValuesRunTest, AValueThatTheStoreCannotGiveAsSavedIsNamed) {
+    const SettingValues values{{std::string(CoinsKey), int64_t{1} << 40},
+                               {"Game.Keys", "three"},
+                               {std::string(LevelsKey), "ten"},
+                               {"Tutorial.Complete", int64_t{2}}};
+    SettingKeys keys;
+    for (const auto& [key, value] : values)
+        keys.insert(key);
+    fs::create_directories(options.data);
+    SettingsFile(options.data / "settings.db").Write(values, keys);
+    Boot();
+    EXPECT_EQ(game().currency().Value, INT32_MAX);
+    EXPECT_THAT(logLines, testing::IsSupersetOf({
+                              "The saved Game.Currency is 1099511627776, which counts as 2147483647.",
+                              R"(The saved Game.Keys is "three", which counts as 0.)",
+                              R"(The saved Plyfold.CompletedLevels is "ten", which counts as 0.)",
+                              "The saved Tutorial.Complete is 2, which counts as false.",
+                          }));
+    Quit();
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, SavedValuesRunTest, testing::ValuesIn(OddValuesByType),
                          [](const auto& info) { return std::string(info.param.type); });
 

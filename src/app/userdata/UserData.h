@@ -21,18 +21,14 @@ std::string Quoted(std::string_view text);
 /// named once, though the owners that share it each read it.
 void WarnChanged(std::string_view key, std::string_view saved, std::string_view used);
 
-/// A saved count held to its range, with that line when it lay outside.
-template <class T>
-T Bounded(std::string_view key, T value, std::type_identity_t<std::optional<T>> minimum,
-          std::type_identity_t<std::optional<T>> maximum = std::nullopt) {
-    const std::optional<T> end = minimum && value < *minimum   ? minimum
-                                 : maximum && value > *maximum ? maximum
-                                                               : std::nullopt;
-    if (!end)
-        return value;
-    WarnChanged(key, fmt::to_string(value), fmt::to_string(*end));
-    return *end;
-}
+/// Says so, in that line, when the store holds under `key` other than `loaded` as the store keeps it: a value of
+/// another type, which reads as the default, or a number that the read cut to fit. A real is compared at the store's
+/// single precision. `used` is how the line shows `loaded`.
+void WarnUnlessHeld(std::string_view key, const SettingValue& loaded, std::string_view used);
+
+/// A saved count held to its range, with that line when it lay outside, lay beyond 32 bits or was no integer.
+int32_t LoadCount(std::string_view key, int32_t fallback, std::optional<int32_t> minimum = std::nullopt,
+                  std::optional<int32_t> maximum = std::nullopt);
 
 } // namespace UserData
 
@@ -48,7 +44,7 @@ template <class T>
 requires std::is_enum_v<T> || std::is_same_v<T, int32_t>
 struct UserDataFormat<T> {
     static T Load(std::string_view key, T fallback) {
-        return static_cast<T>(Settings::GetInt(key, static_cast<int32_t>(fallback)));
+        return static_cast<T>(UserData::LoadCount(key, static_cast<int32_t>(fallback)));
     }
     static void Save(std::string_view key, T value) { Settings::SetInt(key, static_cast<int32_t>(value)); }
 };
@@ -56,33 +52,42 @@ struct UserDataFormat<T> {
 /// Only 1 is true.
 template <>
 struct UserDataFormat<bool> {
-    static bool Load(std::string_view key, bool fallback) { return Settings::GetInt(key, fallback) == 1; }
+    static bool Load(std::string_view key, bool fallback) {
+        const bool value = Settings::GetInt(key, fallback) == 1;
+        UserData::WarnUnlessHeld(key, int64_t{value}, fmt::to_string(value));
+        return value;
+    }
     static void Save(std::string_view key, bool value) { Settings::SetInt(key, value); }
 };
 
 template <>
 struct UserDataFormat<float> {
-    static float Load(std::string_view key, float fallback) { return Settings::GetFloat(key, fallback); }
+    static float Load(std::string_view key, float fallback) {
+        const float value = Settings::GetFloat(key, fallback);
+        UserData::WarnUnlessHeld(key, double{value}, fmt::to_string(value));
+        return value;
+    }
     static void Save(std::string_view key, float value) { Settings::SetFloat(key, value); }
 };
 
 template <>
 struct UserDataFormat<std::string> {
     static std::string Load(std::string_view key, const std::string& fallback) {
-        return Settings::GetString(key, fallback);
+        std::string value = Settings::GetString(key, fallback);
+        UserData::WarnUnlessHeld(key, value, UserData::Quoted(value));
+        return value;
     }
     static void Save(std::string_view key, const std::string& value) { Settings::SetString(key, value); }
 };
 
-/// The tick count as text. Any other text counts as absent, and is named in a warning.
+/// The tick count as text. Any other value but an empty text counts as absent, and is named in a warning.
 template <>
 struct UserDataFormat<DateTime> {
     static DateTime Load(std::string_view key, DateTime fallback) {
         const std::string text = Settings::GetString(key);
         if (const auto time = DateTime::ParseTicks(text))
             return *time;
-        if (!text.empty())
-            UserData::WarnChanged(key, UserData::Quoted(text), fallback.TicksText());
+        UserData::WarnUnlessHeld(key, std::string(), fallback.TicksText());
         return fallback;
     }
     static void Save(std::string_view key, DateTime value) { Settings::SetString(key, value.TicksText()); }
@@ -114,8 +119,8 @@ void Migrate(std::string_view legacyKey, std::string_view key, const T& fallback
 inline void MigrateGreater(std::string_view legacyKey, std::string_view key) {
     if (!Settings::HasKey(legacyKey))
         return;
-    const int32_t legacy = Settings::GetInt(legacyKey);
-    Settings::SetInt(key, std::max(legacy, Settings::GetInt(key, legacy)));
+    const int32_t legacy = LoadCount(legacyKey, 0);
+    Settings::SetInt(key, std::max(legacy, LoadCount(key, legacy)));
     Settings::DeleteKey(legacyKey);
 }
 

@@ -55,10 +55,10 @@ struct UserDataRule {
     bool Optional = false;
     /// For a value that is also changed in place, unannounced.
     bool SaveOnTearDown = false;
-    /// For a count or a balance: a saved value outside these, which only a damaged or foreign save can hold, loads as
-    /// the nearer.
-    std::optional<T> Minimum{};
-    std::optional<T> Maximum{};
+    /// For a count or a balance, an `int32_t`: a saved value outside these, which only a damaged or foreign save can
+    /// hold, loads as the nearer.
+    std::optional<int32_t> Minimum{};
+    std::optional<int32_t> Maximum{};
 };
 
 /// Keeps a unique component or flag of the entities `E` in the settings store.
@@ -74,7 +74,7 @@ public:
     void Initialize() override {
         UserData::Migrate<Value>(_rule.LegacyKey, key(), _rule.Default);
         if (!_rule.Optional || Settings::HasKey(key()))
-            Publish(Bounded(UserData::Load(key(), _rule.Default)));
+            Publish(Load());
     }
 
     void TearDown() override {
@@ -96,11 +96,11 @@ private:
 
     void Execute(const std::vector<E>&) final { SaveHeld(); }
 
-    Value Bounded(Value value) const {
-        if constexpr (std::is_arithmetic_v<Value>)
-            return UserData::Bounded(key(), value, _rule.Minimum, _rule.Maximum);
+    Value Load() const {
+        if constexpr (std::is_same_v<Value, int32_t>)
+            return UserData::LoadCount(key(), _rule.Default, _rule.Minimum, _rule.Maximum);
         else
-            return value;
+            return UserData::Load(key(), _rule.Default);
     }
 
     void Publish(Value value) {

@@ -31,8 +31,7 @@ std::string IdleStructureLevelUserDataSystem::LegacyKey(GameEntity structure) co
 }
 
 int32_t IdleStructureLevelUserDataSystem::Load(GameEntity structure) const {
-    return UserData::Bounded(Key(structure), EntityUserDataSystem::Load(structure), 0,
-                             structure.idleStructureMaxLevel().Value);
+    return UserData::LoadCount(Key(structure), 0, 0, structure.idleStructureMaxLevel().Value);
 }
 
 std::string IdleDecorationAdsWatchedUserDataSystem::Key(GameEntity decoration) const {
@@ -41,5 +40,5 @@ std::string IdleDecorationAdsWatchedUserDataSystem::Key(GameEntity decoration) c
 }
 
 int32_t IdleDecorationAdsWatchedUserDataSystem::Load(GameEntity decoration) const {
-    return UserData::Bounded(Key(decoration), EntityUserDataSystem::Load(decoration), 0);
+    return UserData::LoadCount(Key(decoration), 0, 0);
 }

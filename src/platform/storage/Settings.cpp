@@ -162,6 +162,13 @@ bool Settings::HasKey(std::string_view key) {
     return Global<SettingsState>().values.contains(key);
 }
 
+std::optional<SettingValue> Settings::Held(std::string_view key) {
+    NoteAsked(key);
+    const SettingValues& values = Global<SettingsState>().values;
+    const auto entry = values.find(key);
+    return entry == values.end() ? std::nullopt : std::optional<SettingValue>(entry->second);
+}
+
 std::vector<std::string> Settings::KeysAsked() {
     const SettingKeys& asked = Global<SettingsState>().asked;
     return {asked.begin(), asked.end()};

@@ -2,7 +2,10 @@
 // all. No fault of the file or the disk stops the game or loses what was already saved.
 #pragma once
 
+#include "platform/storage/SettingsFile.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,8 @@ public:
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static bool HasKey(std::string_view key);
+    /// What the key holds, whatever its type, so that a caller can name it when a read gave another value.
+    static std::optional<SettingValue> Held(std::string_view key);
     /// Every key read or asked about since the load, present or not: the keys whose values the game depends on.
     static std::vector<std::string> KeysAsked();
 

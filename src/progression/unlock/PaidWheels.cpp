@@ -17,7 +17,7 @@ std::string OwedKey() {
 }
 
 int32_t Owed() {
-    return std::max(UserData::Load<int32_t>(OwedKey()), 0);
+    return UserData::LoadCount(OwedKey(), 0, 0);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void PaidWheels::Give(GameContext& game) {
 }
 
 void PaidWheels::SettleUp(GameContext& game) {
-    int32_t owed = UserData::Bounded(OwedKey(), UserData::Load<int32_t>(OwedKey()), 0);
+    int32_t owed = Owed();
     if (owed == 0)
         return;
     // However much a save says is owed, no more can be given than is left.

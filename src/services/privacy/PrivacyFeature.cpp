@@ -7,7 +7,7 @@
 template <>
 struct UserDataFormat<double> {
     static double Load(std::string_view key, double fallback) {
-        return Settings::GetFloat(key, static_cast<float>(fallback));
+        return UserData::Load<float>(key, static_cast<float>(fallback));
     }
     static void Save(std::string_view key, double value) { Settings::SetFloat(key, static_cast<float>(value)); }
 };

@@ -2,6 +2,7 @@
 
 #include "app/score/ScoreSystems.h"
 #include "model/Feature.h"
+#include "platform/storage/DataFolder.h"
 #include "support/ProcessTest.h"
 
 namespace {
@@ -15,6 +16,16 @@ protected:
         const AppEntity active = contexts.app.CreateEntity();
         active.AddGame("Test", nullptr);
         active.isActiveGame(true);
+    }
+
+    /// Gives the store these values as a file made elsewhere would, with the types and the numbers that it holds.
+    void Hold(const SettingValues& values) {
+        SettingKeys keys;
+        for (const auto& [key, value] : values)
+            keys.insert(key);
+        SettingsFile(folder() / "settings.db").Write(values, keys);
+        DataFolder::Open(folder());
+        Settings::Load();
     }
 };
 
@@ -79,6 +90,64 @@ TEST_F(UserDataSystemTest, ATimeThatCannotBeReadCountsAsAbsentAndSaysSo) {
     EXPECT_THAT(logLines, testing::IsEmpty());
     EXPECT_EQ(UserData::Load<DateTime>("Unread", fallback), fallback);
     EXPECT_THAT(logLines, testing::ElementsAre(R"(The saved Unread is "yesterday", which counts as 7.)"));
+}
+
+// What the store itself gives in place of a value it holds, the load of each type names in the same line.
+TEST_F(UserDataSystemTest, AValueThatTheStoreCannotGiveAsSavedLoadsAsBeforeAndSaysSo) {
+    using Read = std::string (*)(std::string_view key);
+    const Read count = [](std::string_view key) { return fmt::to_string(UserData::Load<int32_t>(key, 3)); };
+    const Read ranged = [](std::string_view key) { return fmt::to_string(UserData::LoadCount(key, 0, 0, 9)); };
+    const Read flag = [](std::string_view key) { return fmt::to_string(UserData::Load<bool>(key, true)); };
+    const Read real = [](std::string_view key) { return fmt::to_string(UserData::Load<float>(key, 0.5f)); };
+    const Read text = [](std::string_view key) { return UserData::Quoted(UserData::Load<std::string>(key, "none")); };
+    const Read time = [](std::string_view key) { return UserData::Load<DateTime>(key, DateTime{7}).TicksText(); };
+    struct Case {
+        SettingValue saved;
+        Read read;
+        /// Also how the line names it.
+        std::string loaded;
+        /// How the line names the saved value; empty where there is no line.
+        std::string shown;
+    };
+    const Case cases[] = {
+        {int64_t{5}, count, "5", ""},
+        {int64_t{1} << 40, count, "2147483647", "1099511627776"},
+        {INT64_MIN, count, "-2147483648", "-9223372036854775808"},
+        {"three", count, "3", R"("three")"},
+        {2.0, count, "3", "2"},
+        // The range holds the number as saved, not as the store cut it.
+        {int64_t{1} << 40, ranged, "9", "1099511627776"},
+        {"ten", ranged, "0", R"("ten")"},
+        {int64_t{0}, flag, "false", ""},
+        {int64_t{1}, flag, "true", ""},
+        {int64_t{2}, flag, "false", "2"},
+        {"yes", flag, "true", R"("yes")"},
+        {double{0.1f}, real, "0.1", ""},
+        // Single precision is all that the store keeps of a real, so losing the rest is no change.
+        {0.1, real, "0.1", ""},
+        {1e300, real, "0.5", "1e+300"},
+        {int64_t{1}, real, "0.5", "1"},
+        {"", text, R"("")", ""},
+        {int64_t{12}, text, R"("none")", "12"},
+        {int64_t{42}, time, "7", "42"},
+    };
+    const auto keyOf = [](size_t row) { return fmt::format("Row{}", row); };
+    SettingValues saved;
+    for (size_t row = 0; row < std::size(cases); ++row)
+        saved.emplace(keyOf(row), cases[row].saved);
+    Hold(saved);
+    logLines.clear();
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        const Case& entry = cases[row];
+        const std::string key = keyOf(row);
+        EXPECT_EQ(entry.read(key), entry.loaded) << key;
+        if (entry.shown.empty())
+            EXPECT_THAT(logLines, testing::IsEmpty()) << key;
+        else
+            EXPECT_THAT(logLines, testing::ElementsAre(fmt::format("The saved {} is {}, which counts as {}.", key,
+                                                                   entry.shown, entry.loaded)));
+        logLines.clear();
+    }
 }
 
 TEST_F(UserDataSystemTest, AnOptionalValueAndItsKeyComeAndGoTogether) {
