@@ -82,7 +82,7 @@ void FullBoardDrawn(benchmark::State& state) {
         benchmark::DoNotOptimize(Graphics::Capture());
     };
     runDrawnFrame();
-    FoldingBoard::MeasureDrawn(state, runDrawnFrame);
+    FoldingBoard::MeasureDrawn(state, runDrawnFrame, {.cpuMs = 60, .frameMs = 12});
 }
 BENCHMARK(FullBoardDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 

@@ -23,7 +23,7 @@ BENCHMARK(ChestPopupFrame)->Unit(benchmark::kMicrosecond);
 /// A frame all the way to pixels in memory.
 void ChestPopupDrawn(benchmark::State& state) {
     const ChestPopup popup;
-    ChestPopup::MeasureDrawn(state, ChestPopup::RunDrawnFrame);
+    ChestPopup::MeasureDrawn(state, ChestPopup::RunDrawnFrame, {.cpuMs = 30});
     ChestPopup::CountDrawing(state);
 }
 BENCHMARK(ChestPopupDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

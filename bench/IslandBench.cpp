@@ -42,7 +42,7 @@ BENCHMARK(IslandsFrame)->Apply(FromEachViewpoint)->Unit(benchmark::kMicrosecond)
 void IslandsDrawn(benchmark::State& state) {
     const BuiltIslands islands(0);
     BuiltIslands::RunDrawnFrame();
-    BuiltIslands::MeasureDrawn(state, BuiltIslands::RunDrawnFrame);
+    BuiltIslands::MeasureDrawn(state, BuiltIslands::RunDrawnFrame, {.cpuMs = 60, .frameMs = 12});
 }
 BENCHMARK(IslandsDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 

@@ -12,6 +12,11 @@ class PlayedGame {
 public:
     /// What a drawn frame may take, in milliseconds: one at 60 Hz.
     static constexpr double FrameBudgetMs = 1000.0 / Driver::FramesPerSecond;
+    /// What a drawn frame may cost: the CPU time of all the process's threads, and the time on the clock.
+    struct DrawnReach {
+        double cpuMs;
+        double frameMs = FrameBudgetMs;
+    };
     /// What a frame's logic may take, in microseconds: 3% of a drawn frame.
     static constexpr double LogicBudgetUs = 0.03 * FrameBudgetMs * 1000;
 
@@ -33,9 +38,9 @@ public:
     /// if one that stored nothing allocated.
     template <class Step>
     static void MeasureLogic(benchmark::State& state, Step runFrame, bool somethingHappens = false);
-    /// Times `runFrame`, a drawn frame, beside `FrameBudgetMs`. It needs real time, since drawing takes more threads.
+    /// Times `runFrame`, a drawn frame, beside its reach. It needs real time, since drawing takes more threads.
     template <class Step>
-    static void MeasureDrawn(benchmark::State& state, Step runFrame);
+    static void MeasureDrawn(benchmark::State& state, Step runFrame, DrawnReach reach);
 
 private:
     DriveOptions _options;
@@ -63,8 +68,9 @@ void PlayedGame::MeasureLogic(benchmark::State& state, Step runFrame, bool somet
 }
 
 template <class Step>
-void PlayedGame::MeasureDrawn(benchmark::State& state, Step runFrame) {
+void PlayedGame::MeasureDrawn(benchmark::State& state, Step runFrame, DrawnReach reach) {
     for (auto _ : state)
         runFrame();
-    state.counters["reachMs"] = FrameBudgetMs;
+    state.counters["reachCpuMs"] = reach.cpuMs;
+    state.counters["reachMs"] = reach.frameMs;
 }
