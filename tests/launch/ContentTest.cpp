@@ -153,7 +153,7 @@ TEST_F(ContentTest, TheIngredientsAreNumberedNamedCompleteAndWithinReach) {
         EXPECT_EQ(ingredient.UnlockType, SkinUnlockType::Progress);
         EXPECT_EQ(ingredient.UnlockedByDefault, id < OwnedAtFirst);
         EXPECT_NE(app().localization().value->Item(ingredient.LocalizedName), ingredient.LocalizedName);
-        EXPECT_EQ(ingredient.Meshes.size(), 3u);
+        EXPECT_EQ(ingredient.Meshes().size(), 3u);
         EXPECT_TRUE(ingredient.Icon && ingredient.Texture && ingredient.InnerMaterial);
     }
     EXPECT_TRUE(std::ranges::any_of(ingredients, [](const auto& each) {

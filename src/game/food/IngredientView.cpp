@@ -28,7 +28,7 @@ void IngredientView::Setup(const Plyfold::IngredientSkinData& data, bool ignoreT
         block.SetTexture("_BaseMap", data.Texture);
         _meshRenderer->SetPropertyBlock(block);
     }
-    _meshStates = data.Meshes;
+    _meshStates = data.Meshes();
     SetMeshStates(0);
 }
 

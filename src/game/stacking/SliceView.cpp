@@ -86,7 +86,7 @@ private:
     void KeepOnTower(SceneObject& piece, const Plyfold::IngredientSkinData& skin) {
         constexpr float Hop = 0.6f, HopSeconds = 0.2f;
         piece.Add<BoxCollider>();
-        Plyfold::Tower::AddPiece(contexts().game, {piece, skin.Meshes, piece.Get<MeshFilter>()});
+        Plyfold::Tower::AddPiece(contexts().game, {piece, skin.Meshes(), piece.Get<MeshFilter>()});
         const float rest = piece.transform().localPosition().z;
         Tweens::Sequence(this)
             .Append(Tweens::LocalMoveZ(piece.transform(), rest - Hop, HopSeconds).Eased(Ease::InSine))

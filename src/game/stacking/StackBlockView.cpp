@@ -58,7 +58,7 @@ void StackBlockView::Setup(std::shared_ptr<IngredientSkinData> skin) {
     IngredientMeshRenderer->GetPropertyBlock(block);
     block.SetTexture("_BaseMap", SkinInfo->Texture);
     IngredientMeshRenderer->SetPropertyBlock(block);
-    IngredientMeshFilter->mesh(SkinInfo->Meshes.front());
+    IngredientMeshFilter->mesh(SkinInfo->Meshes().front());
 }
 
 void StackBlockView::DropIn() {
@@ -132,7 +132,7 @@ void StackBlockView::Snap() {
 
     GameContext& game = contexts().game;
     game.isPerfectStack(true);
-    Tower::AddPiece(game, {gameObject(), SkinInfo->Meshes, IngredientMeshFilter});
+    Tower::AddPiece(game, {gameObject(), SkinInfo->Meshes(), IngredientMeshFilter});
     game.stackTowerEntity().isSqueeze(true);
 }
 

@@ -53,11 +53,13 @@ public:
         while (HandleEvents()) {
             const FrameClock::time_point now = FrameClock::now();
             const float seconds = std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();
+            // Those that wait now are delivered in this step.
+            const bool answered = LaterAnswers::Waiting();
             _run.Step(std::min(seconds, LongestFrameSeconds));
             if (_run.paused())
                 SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
             else
-                FinishFrame();
+                FinishFrame(answered);
         }
         _run.Quit();
     }
@@ -106,33 +108,43 @@ private:
         _lastFrame = FrameClock::now();
     }
 
-    void FinishFrame() {
+    void FinishFrame(bool answered) {
         FollowKeyboardFocus();
-        ErrorBoundary::Run([this] {
-            Frame::Compose();
-            _window.Present();
-        });
+        // Until the game takes input, a start is a chain of answers that each come a frame later, and what they set
+        // off may run early in the frame after them. Such a frame follows the last at once, and is drawn only once a
+        // display period has passed since the last one was shown: a quick chain shows its first frame and then the
+        // menu, and a slow one still moves. A start that waits for the player, as for consent, keeps the pace.
+        const bool chained = !Application::Instance().usable && (answered || LaterAnswers::Waiting());
+        const FrameClock::duration period = DisplayPeriod();
+        if (!chained || FrameClock::now() - _lastShown >= period) {
+            ErrorBoundary::Run([this] {
+                Frame::Compose();
+                _window.Present();
+            });
+            _lastShown = FrameClock::now();
+        }
         // How long a start takes is measured up to this line.
         if (Application::Instance().usable && !std::exchange(_shownUsable, true))
             Console::Log("The game is up and takes input.");
-        // Until then, a frame that answers wait for follows the last at once: the start is a chain of answers that
-        // each come a frame later, and nothing on screen needs the pace yet. A start that waits for the player, as
-        // for consent, keeps the pace.
-        if (!_shownUsable && LaterAnswers::Waiting()) {
+        if (chained) {
             _nextFrame = FrameClock::now();
             return;
         }
         // The swap alone would not keep the pace: it is skipped for an unchanged frame, and vsync may be off.
-        const int target = Application::Instance().targetFrameRate;
-        const auto period =
-            FrameClock::duration(std::chrono::seconds(1)) / (target > 0 ? target : _window.refreshRate());
         _nextFrame = std::max(_nextFrame + period, FrameClock::now());
         std::this_thread::sleep_until(_nextFrame);
+    }
+
+    FrameClock::duration DisplayPeriod() const {
+        const int target = Application::Instance().targetFrameRate;
+        return FrameClock::duration(std::chrono::seconds(1)) / (target > 0 ? target : _window.refreshRate());
     }
 
     Window _window;
     GameRun _run;
     FrameClock::time_point _lastFrame = FrameClock::now(), _nextFrame = _lastFrame;
+    /// When the frame drawn last was shown; the first is drawn whenever it comes.
+    FrameClock::time_point _lastShown{};
     bool _shownUsable = false;
 };
 

@@ -4,7 +4,10 @@
 #include "platform/math/Color.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 struct Vertex {
@@ -36,6 +39,8 @@ struct Mesh {
 
     /// The baked model "Models/<path>"; see docs/models.md. For `Resources::Load`.
     static std::shared_ptr<const Mesh> Load(std::string_view name);
+    /// The file that `Load` would read, or nothing.
+    static std::optional<std::filesystem::path> Find(std::string_view name);
 
     /// Works out `bounds`, and makes a last submesh of the indices that none covers yet.
     void Finish();

@@ -20,8 +20,12 @@ std::optional<std::filesystem::path> FindByFirstWord(std::string_view name, std:
 
 } // namespace
 
+std::optional<std::filesystem::path> Mesh::Find(std::string_view name) {
+    return FindByFirstWord(name, ".mesh");
+}
+
 Resource<Mesh> Mesh::Load(std::string_view name) {
-    const auto file = FindByFirstWord(name, ".mesh");
+    const auto file = Find(name);
     return file ? std::make_shared<Mesh>(ReadMeshFile(*file)) : nullptr;
 }
 

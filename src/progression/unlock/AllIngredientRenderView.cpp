@@ -30,7 +30,7 @@ void AllIngredientRenderView::Setup(Ingredients ingredientData, int32_t maxUnloc
         object.layer(GridLayer);
         object.transform().localScale(slice);
         object.transform().localPosition(Vector3(k % Columns, k / Columns, 0));
-        object.Add<MeshFilter>().mesh(_ingredientData[k]->Meshes.at(0));
+        object.Add<MeshFilter>().mesh(_ingredientData[k]->Meshes().at(0));
         _ingredients.emplace_back(object.Add<MeshRenderer>())->castShadows(false);
     }
     UpdateMaxUnlocked(maxUnlockedId);

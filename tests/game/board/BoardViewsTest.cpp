@@ -212,7 +212,7 @@ TEST_F(BoardViewsTest, EachTapTakesOneBiteButADoubleTapOnlyOne) {
     for (int dish = 0; dish < 2; ++dish) {
         FinishDish();
         const Handle<IngredientView> bread = PieceAt(Plyfold::Board(game()).Stacks().at(0).cell, 0);
-        const auto meshes = Plyfold::IngredientService::GetIngredientWithId(0)->Meshes;
+        const auto meshes = Plyfold::IngredientService::GetIngredientWithId(0)->Meshes();
         for (int bites = 1; bites <= 2; ++bites) {
             Tap("PlayerInputView");
             Send("tap 270 480");

@@ -8,6 +8,8 @@
 #include "model/config/TemplateChallengeConfig.h"
 #include "model/config/TemplateCurrencyConfig.h"
 #include "platform/core/Error.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/mesh/MeshFile.h"
 #include "platform/mesh/Picture.h"
 #include "platform/resources/ConfigFiles.h"
 #include "support/ProcessTest.h"
@@ -61,6 +63,21 @@ TEST_F(ConfigTest, NamesResolveToResources) {
     EXPECT_EQ(config->LevelTextures().at(0), Resources::Load<Picture>("Levels/Challenge/025"));
     EXPECT_NE(config->WinSound(), nullptr);
     EXPECT_EQ(config->EatSound(), nullptr);
+}
+
+TEST_F(ConfigTest, AnIngredientsMeshesAreFoundAtLoadAndReadAtTheirFirstUse) {
+    std::filesystem::create_directories(folder() / "models");
+    WriteMeshFile(Mesh{.vertices = {{}, {}, {}}, .indices = {0, 1, 2}}, folder() / "models/Whole.mesh");
+    WriteFile("models/Broken.mesh", "no mesh");
+    ExpectRefused<AssetPlyfoldSkinsConfig>(
+        "{\"IngredientSkins\": [{\"Id\": \"A\",\n\"Meshes\": [\"Models/Nowhere\"]}]}", "Sample.json:2");
+
+    const auto config = LoadConfig<AssetPlyfoldSkinsConfig>(
+        R"({"IngredientSkins": [{"Id": "A", "Meshes": ["Models/Whole"]}, {"Id": "B", "Meshes": ["Models/Whole", "Models/Broken"]}]})");
+    EXPECT_THAT(config->IngredientSkins().at(0)->Meshes(), ElementsAre(Resources::Load<Mesh>("Models/Whole")));
+    const auto& broken = *config->IngredientSkins().at(1);
+    for (int use = 0; use < 2; ++use)
+        EXPECT_THAT([&] { broken.Meshes(); }, ThrowsMessage<Error>(HasSubstr("Broken.mesh: is not a whole mesh")));
 }
 
 TEST_F(ConfigTest, ReadsNestedRecords) {
