@@ -73,6 +73,10 @@ void Graphics::overlayPainter(IOverlayPainter* painter) {
     state.overlayPainter = painter;
 }
 
+bool Graphics::DrawsOnTheCpu() {
+    return ::DrawsOnTheCpu();
+}
+
 void Graphics::Release() {
     GraphicsState& state = Global<GraphicsState>();
     if (state.device && state.overlayPainter)
