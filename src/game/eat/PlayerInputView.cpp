@@ -53,7 +53,7 @@ void PlayerInputView::Show() {
     _canvasGroup->alpha(0);
     _fadeTween = Tweens::Fade(_canvasGroup, 1, PromptFadeSeconds);
     _textTransform->localScale(Vector3(1));
-    _textTween = Tweens::Scale(_textTransform, 1.2f, 0.5f).Yoyo();
+    _textTween = Tweens::Scale(_textTransform, 1.2f, 0.5f).Yoyo().Ambient();
 }
 
 // From here on the catcher lies behind the HUD, whose buttons work again.

@@ -37,8 +37,9 @@ public:
     void OnAnyWrongMove(GameEntity) override {
         if (_attentionTween.active() || !_button->UiElement().IsEnabled())
             return;
-        _attentionTween =
-            Tweens::Scale(transform(), 1.1f, 0.5f).Yoyo().OnKill([this] { transform().localScale(Vector3(1)); });
+        _attentionTween = Tweens::Scale(transform(), 1.1f, 0.5f).Yoyo().Ambient().OnKill([this] {
+            transform().localScale(Vector3(1));
+        });
     }
 
     void OnAnyWrongMoveRemoved(GameEntity) override { _attentionTween.Kill(); }

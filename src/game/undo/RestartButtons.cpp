@@ -91,7 +91,8 @@ private:
             wave.Append(Tweens::LocalRotate(_restartIcon, Euler(0, 0, degrees), BeatSeconds));
         _attentionSequence = wave.Append(Tweens::Scale(_restartIcon, 1.2f, BeatSeconds))
                                  .Append(Tweens::Scale(_restartIcon, 1.0f, FadeSeconds))
-                                 .Looped();
+                                 .Looped()
+                                 .Ambient();
     }
 
     void HideHint() {

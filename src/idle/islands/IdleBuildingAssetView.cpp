@@ -16,6 +16,6 @@ void IdleBuildingAssetView::OnCreated() {
 }
 
 void IdleBuildingAssetView::OnFrame() {
-    _t = std::fmod(_t + Time::Instance().deltaTime / Duration, 1.0f);
+    _t = std::fmod(_t + Time::Instance().ambientDeltaTime / Duration, 1.0f);
     SignParent->localRotation(Euler(0, 0, MaxAngle * std::sin(2 * Pi * _t)));
 }

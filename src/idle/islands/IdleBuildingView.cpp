@@ -78,7 +78,8 @@ void IdleBuildingView::PlayIdleAnimation() {
     _idleAnimation = Tweens::Progress(this, config.BuildingAnimationDuration(), [this](float t) { Breathe(t); })
                          .Eased(Ease::Linear)
                          .Delayed(config.IdleBuildingSpawnScaleDuration())
-                         .Yoyo();
+                         .Yoyo()
+                         .Ambient();
     _idleAnimation.Seek(EngineRandom::Value());
 }
 
@@ -101,6 +102,7 @@ void IdleBuildingView::UpdateHintVisible() {
     _hintTween.Kill();
     if (visible) {
         _hintView->transform().localScale(Vector3(1));
-        _hintTween = Tweens::Scale(_hintView->transform(), PulseScale, PulseSeconds).Eased(Ease::InOutQuad).Yoyo();
+        _hintTween =
+            Tweens::Scale(_hintView->transform(), PulseScale, PulseSeconds).Eased(Ease::InOutQuad).Yoyo().Ambient();
     }
 }

@@ -8,7 +8,7 @@ class AutoRotateView final : public Script {
     void OnCreated() override { _angles = EulerAngles(transform().localRotation()); }
 
     void OnFrame() override {
-        _angles = glm::mod(_angles + glm::dvec3(_rotation * Time::Instance().deltaTime), 360.0);
+        _angles = glm::mod(_angles + glm::dvec3(_rotation * Time::Instance().ambientDeltaTime), 360.0);
         transform().localRotation(Euler(Vector3(_angles)));
     }
 

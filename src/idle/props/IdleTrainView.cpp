@@ -8,7 +8,7 @@ class IdleTrainView final : public EngineView {
 
     void OnCreated() override {
         const Vector3 end = transform().localPosition() + _speed * _duration;
-        Tweens::LocalMove(transform(), end, _duration).Eased(Ease::Linear).Looped();
+        Tweens::LocalMove(transform(), end, _duration).Eased(Ease::Linear).Looped().Ambient();
     }
 
     /// Units a second.

@@ -3,6 +3,9 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Global.h"
 
+#include <cmath>
+#include <utility>
+
 /// The frame time and the wall clock. The host writes them, so a run can be given any clock; the rest only read.
 struct Time {
     /// Seconds since the last frame, times `timeScale`.
@@ -13,6 +16,15 @@ struct Time {
     double unscaledTime = 0;
     float timeScale = 1;
     int64_t frameCount = 0;
+
+    /// Motion that nobody follows, such as scenery that sways or a button that breathes, steps on a clock of its own:
+    /// `ambientRate` times a second, or with every frame while that is 0. A host that pays for each drawn frame lowers
+    /// it, since a screen on which only such motion goes on then changes at that rate. Between two steps the ambient
+    /// deltas are 0; at a step they hold all the time since the last one, and `ambientTime` catches up with `time`.
+    int ambientRate = 0;
+    float ambientDeltaTime = 0;
+    float ambientUnscaledDeltaTime = 0;
+    double ambientTime = 0;
 
     DateTime utcNow{DateTime::UnixEpochTicks};
     /// Local time minus UTC.
@@ -27,5 +39,22 @@ struct Time {
         unscaledTime += unscaledDeltaTime;
         time += deltaTime;
         ++frameCount;
+        StepAmbient();
     }
+
+private:
+    void StepAmbient() {
+        _ambientOwed += deltaTime;
+        _ambientUnscaledOwed += unscaledDeltaTime;
+        // The steps fall on a grid of the unscaled clock, so that frames of uneven length keep the rate.
+        const auto step = ambientRate > 0 ? static_cast<int64_t>(std::floor(unscaledTime * ambientRate)) : frameCount;
+        const bool due = std::exchange(_ambientStep, step) != step;
+        ambientDeltaTime = due ? std::exchange(_ambientOwed, 0.0f) : 0;
+        ambientUnscaledDeltaTime = due ? std::exchange(_ambientUnscaledOwed, 0.0f) : 0;
+        if (due)
+            ambientTime = time;
+    }
+
+    float _ambientOwed = 0, _ambientUnscaledOwed = 0;
+    int64_t _ambientStep = 0;
 };

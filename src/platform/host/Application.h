@@ -21,6 +21,9 @@ struct Application {
 
     /// Frames a second in a window; 0 or less means the display's own rate.
     int targetFrameRate = 0;
+    /// The steps a second of ambient motion (`Time::ambientRate`) in a window that draws on the CPU. There a screen on
+    /// which only scenery moves is drawn this often; on a GPU it steps with every frame.
+    static constexpr int AmbientRateOnTheCpu = 20;
 
     /// Whether the run was started with `--debug`.
     bool debug = false;

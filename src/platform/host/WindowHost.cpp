@@ -11,6 +11,7 @@
 #include "platform/host/Window.h"
 #include "platform/host/WindowInput.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 #include "platform/text/Font.h"
 #include "platform/vendors/LaterAnswers.h"
 
@@ -46,7 +47,9 @@ public:
               Sprite::ReadAhead();
               Font::ReadAhead();
           }),
-          _run(options, GameRun::Desktop::Use) {}
+          _run(options, GameRun::Desktop::Use) {
+        Time::Instance().ambientRate = Graphics::DrawsOnTheCpu() ? Application::AmbientRateOnTheCpu : 0;
+    }
 
     void Run() {
         _window.Show();

@@ -59,6 +59,8 @@ std::optional<int> CommandLine::Read(int count, const char* const* arguments, st
     program.add_option("--set", options.overrides, "Overrides a property of a configuration asset")
         ->type_name("ASSET:Property=JSON")
         ->allow_extra_args(false);
+    program.add_flag("--ambient-pace", options.ambientPace,
+                     "Step scenery, breathing and glints as a window that draws on the CPU does");
 
     const std::optional<int> exitCode = Parse(program, count, arguments);
     options.width = size.front();

@@ -30,4 +30,6 @@ struct DriveOptions : RunOptions {
     std::filesystem::path assets;
     /// Each is "ASSET:Property=JSON".
     std::vector<std::string> overrides;
+    /// Whether ambient motion steps as in a window that draws on the CPU, and not with every frame.
+    bool ambientPace = false;
 };

@@ -29,18 +29,21 @@ bool OwnsItsTexture(const Camera& camera) {
 
 void Graphics::Compose(const QuadList& overlay) {
     auto& [builder, list, device, painter] = Global<GraphicsState>();
-    list.overlay = overlay;
-    list.overlayTextureVersions = SumOfTextureVersions(overlay);
-    // A screen that the overlay hides wholly is neither gathered nor drawn, so its shaders wait until it shows.
+    // A screen that the overlay hides wholly is neither gathered nor drawn, so its shaders wait until it shows; nor is
+    // the overlay beneath the cover, so that what moves there, unseen, draws no frame.
     const Screen& screen = Screen::Instance();
-    const bool hidden = overlay.Covers(Rect(0, 0, screen.width, screen.height));
+    const Rect whole(0, 0, screen.width, screen.height);
+    list.overlay = overlay;
+    list.overlay.DropCovered(whole);
+    list.overlayTextureVersions = SumOfTextureVersions(list.overlay);
+    const bool hidden = list.overlay.Covers(whole);
     builder.Build(hidden ? nullptr : Camera::Main().get(), list.screen);
 
     size_t rigs = 0;
     for (const Camera* camera : Running<Camera>::All()) {
         const Texture* target = camera->targetTexture().get();
         if (!target || !OwnsItsTexture(*camera) ||
-            !(ShowsTexture(overlay, *target) || ShowsTexture(list.screen, *target)))
+            !(ShowsTexture(list.overlay, *target) || ShowsTexture(list.screen, *target)))
             continue;
         list.rigs.resize(std::max(list.rigs.size(), rigs + 1));
         builder.Build(camera, list.rigs[rigs++]);
@@ -71,6 +74,10 @@ void Graphics::overlayPainter(IOverlayPainter* painter) {
     if (state.device && state.overlayPainter && state.overlayPainter != painter)
         state.overlayPainter->Release();
     state.overlayPainter = painter;
+}
+
+bool Graphics::DrawsOnTheCpu() {
+    return ::DrawsOnTheCpu();
 }
 
 void Graphics::Release() {

@@ -56,6 +56,9 @@ public:
     /// Paints last, above everything; none when null. A painter removes itself before it goes.
     static void overlayPainter(IOverlayPainter* painter);
 
+    /// Whether the graphics context that is current draws on the CPU, where every drawn frame costs the player much.
+    static bool DrawsOnTheCpu();
+
     /// Frees all that lives in the graphics context. A host calls this before it destroys its own.
     static void Release();
 

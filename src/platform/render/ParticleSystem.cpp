@@ -71,7 +71,8 @@ void ParticleSystem::OnEnabled() {
 }
 
 void ParticleSystem::OnFrame() {
-    const float seconds = Time::Instance().deltaTime;
+    // A stream without end, such as smoke, is scenery.
+    const float seconds = style.looping ? Time::Instance().ambientDeltaTime : Time::Instance().deltaTime;
     const float kept = std::exp(-style.drag * seconds);
     for (Particle& particle : _particles) {
         particle.age += seconds;

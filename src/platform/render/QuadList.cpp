@@ -27,20 +27,41 @@ void QuadList::Clear() {
     _open = false;
 }
 
+namespace {
+bool Hides(const QuadList::Item& item, const Rect& pixels) {
+    const auto& [bottomLeft, topLeft, topRight, bottomRight] = item.quad.corners;
+    const bool upright = bottomLeft.position.x == topLeft.position.x && topRight.position.x == bottomRight.position.x &&
+                         bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
+    const Rect place = Rect::MinMax(glm::min(bottomLeft.position, topRight.position),
+                                    glm::max(bottomLeft.position, topRight.position));
+    return item.opaque && upright && place.Contains(pixels);
+}
+} // namespace
+
 bool QuadList::Covers(const Rect& pixels) const {
-    const auto hides = [&](const Item& item) {
-        const auto& [bottomLeft, topLeft, topRight, bottomRight] = item.quad.corners;
-        const bool upright =
-            bottomLeft.position.x == topLeft.position.x && topRight.position.x == bottomRight.position.x &&
-            bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
-        const Rect place = Rect::MinMax(glm::min(bottomLeft.position, topRight.position),
-                                        glm::max(bottomLeft.position, topRight.position));
-        return item.opaque && upright && place.Contains(pixels);
-    };
     return std::ranges::any_of(_batches, [&](const Batch& batch) {
         return (!batch.clip || batch.clip->Contains(pixels)) &&
-               std::ranges::any_of(std::span(_items).subspan(batch.first, batch.count), hides);
+               std::ranges::any_of(std::span(_items).subspan(batch.first, batch.count),
+                                   [&](const Item& item) { return Hides(item, pixels); });
     });
+}
+
+void QuadList::DropCovered(const Rect& pixels) {
+    uint32_t cover = 0;
+    for (const Batch& batch : _batches)
+        if (!batch.clip || batch.clip->Contains(pixels))
+            for (uint32_t i = batch.first; i < batch.first + batch.count; ++i)
+                if (Hides(_items[i], pixels))
+                    cover = i;
+    if (cover == 0)
+        return;
+    _items.erase(_items.begin(), _items.begin() + cover);
+    std::erase_if(_batches, [&](const Batch& batch) { return batch.first + batch.count <= cover; });
+    for (Batch& batch : _batches) {
+        const uint32_t first = std::max(batch.first, cover);
+        batch.count -= first - batch.first;
+        batch.first = first - cover;
+    }
 }
 
 void QuadList::Add(const Item& item, Resource<Texture> Batch::*slot, const Resource<Texture>& texture) {

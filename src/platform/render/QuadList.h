@@ -78,6 +78,8 @@ public:
     /// Whether one opaque, upright quad hides all of a rectangle of screen pixels, so that nothing drawn before this
     /// list shows there.
     bool Covers(const Rect& pixels) const;
+    /// Leaves out all that comes before the last such quad, which cannot show within `pixels`.
+    void DropCovered(const Rect& pixels);
 
     std::span<const Item> items() const { return _items; }
     std::span<const Batch> batches() const { return _batches; }

@@ -44,6 +44,10 @@ Tween Tween::InRealTime() const {
     return IfActive([](TweenNode& node) { node.settings.realTime = true; });
 }
 
+Tween Tween::Ambient() const {
+    return IfActive([](TweenNode& node) { node.settings.ambient = true; });
+}
+
 Tween Tween::Paused() const {
     return IfActive([](TweenNode& node) { node.settings.paused = true; });
 }

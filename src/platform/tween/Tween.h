@@ -28,6 +28,9 @@ public:
     Tween Yoyo(int passes = Endless) const;
     /// Ignores the time scale.
     Tween InRealTime() const;
+    /// Steps on the clock of motion that nobody follows (`Time::ambientRate`): for scenery, breathing and glints, and
+    /// never for what answers the player or shows the game's moves.
+    Tween Ambient() const;
     /// Stands still until `Play`.
     Tween Paused() const;
     /// Makes the tween end silently with `owner` as well as with its target, so that its callbacks may capture either.

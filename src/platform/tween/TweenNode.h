@@ -16,6 +16,7 @@ public:
         int passes = 1;
         bool yoyo = false;
         bool realTime = false;
+        bool ambient = false;
         bool paused = false;
     };
 

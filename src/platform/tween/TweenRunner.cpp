@@ -23,7 +23,11 @@ void TweenRunner::Update() {
         TweenNode* node = _nodes[i].get();
         if (!node || !node->alive() || node->settings.paused)
             continue;
-        const float seconds = node->settings.realTime ? time.unscaledDeltaTime : time.deltaTime;
+        const TweenNode::Settings& settings = node->settings;
+        // An ambient tween goes on writing between its steps, so that a rival on its property does not take over.
+        const float seconds = settings.ambient
+                                  ? (settings.realTime ? time.ambientUnscaledDeltaTime : time.ambientDeltaTime)
+                                  : (settings.realTime ? time.unscaledDeltaTime : time.deltaTime);
         if (!ErrorBoundary::Run([&] { node->Advance(seconds); }))
             node->Kill();
     }

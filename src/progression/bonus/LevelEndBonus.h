@@ -46,7 +46,7 @@ protected:
     Handle<UiLabel> _multiplierLabel;
 
 private:
-    void OnEnabled() override { _beckoning = Beckon(); }
+    void OnEnabled() override { _beckoning = Beckon().Ambient(); }
     void OnDisabled() override { _beckoning.Kill(); }
 
     void GetBonusCurrency();

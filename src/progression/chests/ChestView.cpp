@@ -20,7 +20,8 @@ void ChestView::Setup() {
                   .Append(Tilt(Degrees, SwingSeconds))
                   .Append(Tilt(0, SwingSeconds / 2))
                   .Wait(headStart)
-                  .Looped();
+                  .Looped()
+                  .Ambient();
 }
 
 void ChestView::Open() {

@@ -52,7 +52,8 @@ void LootBox::Bounce() {
                   .Join(Tweens::LocalRotate(_lid, {}, RiseSeconds).Eased(Ease::InQuad))
                   .Wait(RestSeconds)
                   .Delayed(EngineRandom::Range(0.0f, RestSeconds))
-                  .Looped();
+                  .Looped()
+                  .Ambient();
 }
 
 void LootBox::Settle() {

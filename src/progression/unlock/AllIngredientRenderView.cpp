@@ -53,7 +53,7 @@ void AllIngredientRenderView::Bind(Fields& fields) {
 }
 
 void AllIngredientRenderView::OnFrame() {
-    _swayed = std::fmod(_swayed + Time::Instance().deltaTime / SwaySeconds, 1.0f);
+    _swayed = std::fmod(_swayed + Time::Instance().ambientDeltaTime / SwaySeconds, 1.0f);
     Sway();
 }
 

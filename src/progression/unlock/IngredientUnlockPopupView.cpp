@@ -32,7 +32,7 @@ public:
         OpenPanel();
 
         constexpr float PulseScale = 1.05f, PulseSeconds = 0.5f;
-        Tweens::Scale(_unlockButton->transform(), PulseScale, PulseSeconds).Yoyo();
+        Tweens::Scale(_unlockButton->transform(), PulseScale, PulseSeconds).Yoyo().Ambient();
         FlareView::Spin(_flareImage->transform());
         _celebration->Play();
     }

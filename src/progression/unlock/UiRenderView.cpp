@@ -15,7 +15,7 @@ void UiRenderView::Bind(Fields& fields) {
 void UiRenderView::OnFrame() {
     constexpr float DegreesPerSecond = 90;
     Transform& ingredient = _currentIngredient->transform();
-    ingredient.localRotation(glm::normalize(AngleAxis(DegreesPerSecond * Time::Instance().deltaTime, Axis::Up) *
+    ingredient.localRotation(glm::normalize(AngleAxis(DegreesPerSecond * Time::Instance().ambientDeltaTime, Axis::Up) *
                                             ingredient.localRotation()));
 }
 

@@ -4,8 +4,9 @@
 #include "platform/scene/ScriptFields.h"
 #include "ui/presenters/UiPopupBackground.h"
 
-/// Keeps a piece of scenery moving while it shows: it swings about its authored place, and may also turn round. Under a
-/// popup's dimmer it holds still where it is, so that a popup on which nothing moves draws nothing.
+/// Keeps a piece of scenery moving on the ambient clock while it shows: it swings about its authored place, and may
+/// also turn round. Under a popup's dimmer it holds still where it is, so that a popup on which nothing moves draws
+/// nothing.
 class UiAmbientMotion final : public Script {
     void Bind(Fields& fields) override { BIND(_sway, _tilt, _swell, _spin, _period, _phase); }
 
@@ -18,7 +19,7 @@ class UiAmbientMotion final : public Script {
     void OnFrame() override {
         if (UiPopupBackground::Dims(gameObject()))
             return;
-        const float seconds = Time::Instance().deltaTime;
+        const float seconds = Time::Instance().ambientDeltaTime;
         _phase = std::fmod(_phase + seconds / _period, 1.0f);
         _turned = std::fmod(_turned + seconds * _spin, 360.0f);
         const float swing = std::sin(_phase * 2 * Pi);

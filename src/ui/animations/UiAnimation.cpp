@@ -10,7 +10,7 @@ void UiAnimation::Toggle(bool active) {
         return;
     _playing = active && gameObject().activeInHierarchy();
     _tween.Kill();
-    _tween = _playing ? StartAnimation() : StopAnimation();
+    _tween = _playing ? StartAnimation().Ambient() : StopAnimation();
 }
 
 void UiAnimationExtensions::Toggle(std::span<const Handle<UiAnimation>> animations, bool animate) {

@@ -26,7 +26,7 @@ private:
                              .Append(Tweens::Scale(_image->transform(), Squeezed, _squeezeInDuration))
                              .Append(Tweens::Scale(_image->transform(), 1, _squeezeOutDuration));
         Animate(_emojiSequence);
-        _emojiSequence.Looped();
+        _emojiSequence.Looped().Ambient();
     }
 
     void OnDisabled() final { _emojiSequence.Kill(); }

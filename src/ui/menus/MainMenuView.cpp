@@ -34,7 +34,11 @@ void MainMenuView::Link(Contexts& contexts, GameEntity entity) {
     Listen<IAnyGdprConsentUpdatedListener, IAnyAdsDisabledListener, IAnyStartRoundListener, IAnyPauseRemovedListener>(
         this);
     PlayButton->transform().localScale(Vector3(SmallestScale));
-    Tweens::Scale(PlayButton->transform(), 1.0f, BreathSeconds).Eased(Ease::InOutSine).Yoyo().OwnedBy(linkScope());
+    Tweens::Scale(PlayButton->transform(), 1.0f, BreathSeconds)
+        .Eased(Ease::InOutSine)
+        .Yoyo()
+        .Ambient()
+        .OwnedBy(linkScope());
 }
 
 void MainMenuView::Show(Completion onComplete) {

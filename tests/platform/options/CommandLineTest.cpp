@@ -45,10 +45,13 @@ TEST_F(CommandLineTest, TheGameAndTheDriverTakeTheirOptions) {
     EXPECT_EQ(std::tie(driven.width, driven.height, driven.seed, driven.clock),
               std::make_tuple(540, 960, 1, 1704067200));
     EXPECT_EQ(driven.country + " " + driven.language, "JP English");
+    EXPECT_FALSE(driven.ambientPace);
 
-    EXPECT_EQ(Read({"--data", "saves", "--size", "720x1280", "--set", "A:B=1", "--set", "C:D=2"}, driven),
-              std::nullopt);
+    EXPECT_EQ(
+        Read({"--data", "saves", "--size", "720x1280", "--set", "A:B=1", "--set", "C:D=2", "--ambient-pace"}, driven),
+        std::nullopt);
     EXPECT_EQ(std::tie(driven.width, driven.height), std::make_tuple(720, 1280));
+    EXPECT_TRUE(driven.ambientPace);
     EXPECT_THAT(driven.overrides, testing::ElementsAre("A:B=1", "C:D=2"));
 
     for (const std::vector<const char*>& wrong : std::vector<std::vector<const char*>>{

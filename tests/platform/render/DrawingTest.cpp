@@ -219,7 +219,7 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_TRUE(changesAfterAFrame());
 }
 
-TEST_F(DrawingTest, AWorldThatTheOverlayHidesWhollyIsNotDrawn) {
+TEST_F(DrawingTest, AWorldAndOverlayThatACoverHidesWhollyAreNotDrawn) {
     AddTile({}, Unlit(Red));
     const auto sprite = std::make_shared<Texture>(Picture(1, 1, White));
     const Rect whole{0, 0, 100, 100};
@@ -263,17 +263,24 @@ TEST_F(DrawingTest, AWorldThatTheOverlayHidesWhollyIsNotDrawn) {
          },
          false},
     };
+    // Beneath the cover, a quad that moves.
+    const auto coverAQuadAt = [&](const std::function<void(QuadList&)>& cover, float x) {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({x, 40, 20, 20}, {}, Red));
+        cover(overlay);
+    };
     for (const auto& [name, cover, hidden] : cases) {
         // Only a pass that differs from the one drawn last is drawn, so each case starts from a hidden world.
-        overlay.Clear();
-        cases[0].cover(overlay);
+        coverAQuadAt(cases[0].cover, 10);
         Draw();
-        overlay.Clear();
-        cover(overlay);
+        coverAQuadAt(cover, 10);
         const Picture picture = Draw();
         const Graphics::Statistics drawn = Graphics::statistics();
         EXPECT_EQ(drawn.drawCalls > drawn.overlayDrawCalls, !hidden) << name;
         EXPECT_THAT(picture.at(50, 50), LooksLike(White)) << name << ": the cover is drawn all the same";
+        coverAQuadAt(cover, 30);
+        Graphics::Compose(overlay);
+        EXPECT_EQ(Graphics::Changed(), !hidden) << name << ": what moves beneath";
     }
 
     overlay.Clear();

@@ -45,3 +45,15 @@ TEST_F(ParticleSystemTest, ParticlesFlyAlongTheObjectAtItsScaleStayBehindAndDie)
     RunFrames(11);
     EXPECT_TRUE(system.particles().empty());
 }
+
+TEST_F(ParticleSystemTest, AStreamWithoutEndStepsOnTheAmbientClockAndABurstWithEveryFrame) {
+    Time::Instance().ambientRate = 20;
+    // The first two frames of the clock make no step.
+    for (const bool looping : {true, false}) {
+        system.style = {.lifetime = Vector2(100), .looping = looping};
+        system.Emit(1);
+        const float age = system.particles().back().age;
+        RunFrames(2, 1 / 60.0f);
+        EXPECT_FLOAT_EQ(system.particles().back().age - age, looping ? 0 : 2 / 60.0f) << looping;
+    }
+}

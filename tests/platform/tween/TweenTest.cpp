@@ -94,6 +94,20 @@ TEST_F(TweenTest, OnlyRealTimeTweensRunWhileTimeStandsAndTheNewerRivalWritesLast
     EXPECT_EQ(x, 2);
 }
 
+TEST_F(TweenTest, AnAmbientTweenMovesOnlyAtTheAmbientStepsAndHoldsItsPropertyBetween) {
+    Time::Instance().ambientRate = 20;
+    Slide(x, -1, 1);
+    Tweens::Progress(owner, 1, [this](float t) { x = t; }).Eased(Ease::Linear).Ambient();
+    std::vector<float> seen;
+    for (int frame = 0; frame < 6; ++frame) {
+        Frame(1 / 60.0f);
+        seen.push_back(x);
+    }
+    // The steps fall at 0.05 and 0.1 s; the older rival never shows.
+    EXPECT_THAT(seen, ElementsAre(0, 0, testing::FloatNear(0.05f, 1e-5f), testing::FloatNear(0.05f, 1e-5f),
+                                  testing::FloatNear(0.05f, 1e-5f), testing::FloatNear(0.1f, 1e-5f)));
+}
+
 TEST_F(TweenTest, ASequencePlaysItsStepsInOrderAtAnyFrameRate) {
     for (const int frames : {1, 7, 400}) {
         x = y = 0;

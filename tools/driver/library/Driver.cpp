@@ -4,6 +4,7 @@
 #include "platform/core/EngineRandom.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/host/Application.h"
 #include "platform/resources/ConfigFiles.h"
 #include "platform/web/WebClient.h"
 
@@ -17,6 +18,7 @@ const RunOptions& InjectSurroundings(const DriveOptions& options) {
     Screen::Instance().FitInto(options.width, options.height);
     Screen::Instance().unsafe.top = options.notch;
     Time::Instance().utcNow = DateTime::FromUnixSeconds(options.clock);
+    Time::Instance().ambientRate = options.ambientPace ? Application::AmbientRateOnTheCpu : 0;
     EngineRandom::Seed(options.seed);
     if (!options.assets.empty())
         Resources::AddFolder(options.assets);

@@ -56,3 +56,8 @@ void GlContext::CreateOwn() {
 bool DrawsOnTheCpu(std::string_view renderer) {
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
+
+bool DrawsOnTheCpu() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return DrawsOnTheCpu(renderer ? renderer : "");
+}

@@ -20,3 +20,5 @@ private:
 
 /// Whether a context whose renderer has this name draws on the CPU, where four samples a pixel cost several times one.
 bool DrawsOnTheCpu(std::string_view renderer);
+/// The same of the context that is current.
+bool DrawsOnTheCpu();

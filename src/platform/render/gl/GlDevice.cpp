@@ -26,11 +26,6 @@ void ScissorTo(const Rect& pixels, Vector2Int corner) {
 }
 } // namespace
 
-bool GlDevice::SamplesAreDear() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return DrawsOnTheCpu(renderer ? renderer : "");
-}
-
 void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
     DrawCameras(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -18,16 +18,14 @@ public:
     Graphics::Statistics statistics() const { return _statistics; }
 
 private:
-    /// Whether the context draws on the CPU, where four samples a pixel cost several times one.
-    static bool SamplesAreDear();
     void DrawCameras(const DrawList& list);
     void DrawPass(const CameraPass& pass, RenderTarget& target, int samples);
     void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp);
     void Present(const DrawList& list, Vector2Int corner);
 
     GlContext _context;
-    /// Then a screen whose pass allows it is drawn with one sample a pixel, and its edges are smoothed after.
-    bool _samplesAreDear = SamplesAreDear();
+    /// On the CPU, a screen whose pass allows it is drawn with one sample a pixel, and its edges are smoothed after.
+    bool _samplesAreDear = DrawsOnTheCpu();
     /// Whether the screen's picture was drawn so, and is shown from the smoother.
     bool _screenSmoothed = false;
     Graphics::Statistics _statistics;

@@ -1,0 +1,79 @@
+// How often a screen on which only scenery moves is drawn, on each clock that a window may choose.
+
+#include "harness/IdleTest.h"
+#include "platform/core/Time.h"
+#include "platform/host/Application.h"
+#include "platform/host/Frame.h"
+#include "platform/render/Graphics.h"
+
+namespace {
+
+class AmbientPaceTest : public IdleTest {
+protected:
+    /// Of a second's frames, those that would show something new, as the window would find them.
+    int FramesDrawnInASecond() {
+        Frame::Compose();
+        Graphics::Capture();
+        int drawn = 0;
+        for (int frame = 0; frame < Driver::FramesPerSecond; ++frame) {
+            RunFrames();
+            Frame::Compose();
+            if (Graphics::Changed()) {
+                ++drawn;
+                Graphics::Capture();
+            }
+        }
+        return drawn;
+    }
+};
+
+TEST_F(AmbientPaceTest, AScreenAtRestIsDrawnAtTheAmbientPaceOnTheCpuAndWithEveryFrameOnAGpu) {
+    const std::pair<std::string_view, std::function<void()>> screens[] = {
+        {"the main menu", [this] { Boot(); }},
+        {"the consent popup",
+         [this] {
+             options.country = "DE";
+             Start();
+             WaitForModal("GdprPopup");
+         }},
+        {"the settings",
+         [this] {
+             Boot();
+             Tap("SettingsButton");
+         }},
+        {"the ingredients",
+         [this] {
+             BootIntoLevel();
+             Tap("IngredientsButton");
+         }},
+        {"a level-end popup",
+         [this] {
+             BootIntoLevel();
+             Send("option LevelComplete");
+             WaitForModal("Plyfold LevelCompletePopup");
+         }},
+        {"the island",
+         [this] {
+             BootIntoLevel();
+             OpenWorld();
+         }},
+    };
+    const DriveOptions usual = options;
+    for (const auto& [screen, reach] : screens) {
+        options = usual;
+        options.data = folder() / screen;
+        options.ambientPace = true;
+        SeedSave({{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Tutorial.Complete", 1}});
+        reach();
+        // Past every entrance, and the confetti of a level's end.
+        Wait(5);
+        EXPECT_EQ(FramesDrawnInASecond(), Application::AmbientRateOnTheCpu) << screen;
+        // What a window on a GPU chooses.
+        Time::Instance().ambientRate = 0;
+        EXPECT_EQ(FramesDrawnInASecond(), Driver::FramesPerSecond) << screen;
+        Quit();
+        RestartProcess();
+    }
+}
+
+} // namespace
