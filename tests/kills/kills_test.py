@@ -340,10 +340,12 @@ class KillsTest(unittest.TestCase):
                     finding(kill, problem, game)
                 player.bought = 0
                 player.place = "the start"
-                if not player.is_killed_at:
+                # A start whose consent popup was answered leads to no popup that the player could be killed at.
+                aimed = player.is_killed_at and not (country_asks_consent(country) and answers_consent)
+                if not aimed:
                     game.kill_after(rng.uniform(0, self.LONGEST_LIFE_SECONDS))
                 moves = 0
-                while player.move(game, staying=bool(game.killer and player.is_killed_at)):
+                while player.move(game, staying=bool(aimed and game.killer)):
                     moves += 1
                     if not game.killer and (player.is_killed_at(player.place) or
                                             moves >= self.MOST_MOVES_TO_THE_PLACE):

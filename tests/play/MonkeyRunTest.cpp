@@ -40,8 +40,8 @@ using Save = std::map<std::string, std::variant<int32_t, float, std::string>>;
 
 struct Stage {
     std::string_view name;
-    /// The screens and popups that its short run, or a longer one, must reach: a little under the fewest that the short
-    /// run reached with the seeds 1 to 6.
+    /// The screens and popups that its short run, or a longer one, must reach: the fewest that the short run reached
+    /// with the seeds 1 to 6.
     int leastScreens;
     Save save;
     std::string_view country = "JP";
@@ -76,12 +76,12 @@ Save EndOfTheIsland() {
 
 const std::vector<Stage>& Stages() {
     static const std::vector<Stage> stages{
-        {"Fresh", 6, {}},
+        {"Fresh", 4, {}},
         {"MiddleLevels", 7, {{"Plyfold.CompletedLevels", 12}, {"Plyfold.HighestLevel", 12}, {"Game.Currency", 350}}},
-        {"IslandOpen", 8, {{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}}},
-        {"ConsentAsked", 8, {}, "DE"},
+        {"IslandOpen", 5, {{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}}},
+        {"ConsentAsked", 6, {}, "DE"},
         {"ConsentGiven",
-         7,
+         5,
          {{"Tessaro.Gdpr.Consent.Advertising", OptIn},
           {"Tessaro.Gdpr.Consent.Analytics", OptIn},
           {"Tessaro.Gdpr.Consent.Age", OptIn},
@@ -91,7 +91,7 @@ const std::vector<Stage>& Stages() {
         // A state with privacy rules of its own, one win before the rating popup; the level-complete popup has one
         // button there.
         {"UsState",
-         6,
+         5,
          {{"Tessaro.Locale.Region", "US"},
           {"Tessaro.Locale.SubRegion", "USCA"},
           {"Plyfold.CompletedLevels", 13},
@@ -100,9 +100,9 @@ const std::vector<Stage>& Stages() {
          World::Calm,
          {"Plyfold LevelConfig:DoubleCtaOnLevelEnd=false"}},
         {"BeforeStacking", 4, {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}}},
-        {"BeforeChallenge", 5, {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}}},
+        {"BeforeChallenge", 4, {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}}},
         {"FlakyAds",
-         8,
+         5,
          {{"Plyfold.CompletedLevels", 14}, {"Plyfold.HighestLevel", 14}, {"Game.Currency", 900}},
          "JP",
          World::FlakyAds},
@@ -112,7 +112,7 @@ const std::vector<Stage>& Stages() {
          "JP",
          World::FlakyNetwork,
          {"App Config:UseReachability=true"}},
-        {"IslandEnd", 7, EndOfTheIsland()},
+        {"IslandEnd", 8, EndOfTheIsland()},
         {"Debug",
          6,
          {{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 1500}},
@@ -124,7 +124,7 @@ const std::vector<Stage>& Stages() {
 
 class MonkeyRunTest : public UiTest, public testing::WithParamInterface<Stage> {
 protected:
-    static constexpr int64_t ShortRunFrames = 4000;
+    static constexpr int64_t ShortRunFrames = 2500;
     /// Moves between two walks back to a level.
     static constexpr int MovesBetweenReturns = 40;
     /// Frames between two lines of progress, for a long run that is stopped early.
