@@ -1,13 +1,15 @@
 """Kills the game at random moments while a seeded player plays it, and checks each next start.
 
 The game runs in the driver, as a process of its own, on one data folder. At a seeded moment, in the middle of whatever
-it is doing (starting, folding, stacking, watching a video, answering the consent popup, saving), it gets SIGKILL. What the store held at that moment is read from the files it
-left, by a reader of our own. The next start must reach the menu or a level without a caught error, and hold every
-level, coin, key, unlock and building that had been saved; then it must let the player reach a playable level.
+it is doing (starting, folding, stacking, showing a video, asking for consent, saving), it gets SIGKILL. What the store
+held at that moment is read from the files it left, by a reader of our own. The next start must reach the menu, a level
+or the consent popup without a caught error, and hold every level, coin, key, unlock and building that had been saved;
+then it must let the player reach a playable level.
 
 Arguments: the driver program, then those of unittest. PLYFOLD_KILLS sets the number of kills of all the players
-together (a short run by default) and PLYFOLD_KILLS_SEED the seed. PLYFOLD_KILLS_KEEP_GOING=1 makes a long run go on past a finding and fail at the end,
-and PLYFOLD_KILLS_TRACE=1 prints each command as it goes. scripts/soak runs the long form.
+together (a short run by default) and PLYFOLD_KILLS_SEED the seed. PLYFOLD_KILLS_KEEP_GOING=1 makes a long run go on
+past a finding and fail at the end, and PLYFOLD_KILLS_TRACE=1 prints each command as it goes. scripts/soak runs the long
+form.
 """
 
 import collections
@@ -47,11 +49,11 @@ BUY_BUTTON = "/UnlockRandomMoneyButton"
 WAYS_OUT = ("play", "close", "continue", "claim", "collect", "save", "confirm", "nothanks", "back")
 # The consent popup of the first start, and its two buttons: the age must be confirmed before the start is offered.
 CONSENT_POPUP = "GdprPopup"
-AGE_BUTTON = "/AgeButton"
-START_BUTTON = "/StartButton"
+AGE_BUTTON = "AgeButton"
+START_BUTTON = "StartButton"
 # Where a stacking tower takes the taps that drop its slices, and the level's button that skips it for a video.
-TOWER_INPUT = "/StackPlayerInputView"
-SKIP_BUTTON = "/SkipButton"
+TOWER_INPUT = "StackPlayerInputView"
+SKIP_BUTTON = "SkipButton"
 CONSENT_KEYS = ("Tessaro.Gdpr.Consent.Advertising", "Tessaro.Gdpr.Consent.Analytics", "Tessaro.Gdpr.Consent.Age")
 
 
@@ -187,8 +189,8 @@ class Player:
         if CONSENT_POPUP in screen["modals"] and self.rng.random() < answers:
             buttons = {control["path"].rsplit("/", 1)[-1]: control for control in screen["controls"]}
             for name in (START_BUTTON, AGE_BUTTON):
-                if name[1:] in buttons:
-                    return self.tap(buttons[name[1:]])
+                if name in buttons:
+                    return self.tap(buttons[name])
         for way in WAYS_OUT:
             for control in screen["controls"]:
                 if way in control["path"].rsplit("/", 1)[-1].lower() and self.rng.random() < 0.7:
@@ -223,13 +225,13 @@ class Player:
         roll = self.rng.random()
         controls = {control["path"].rsplit("/", 1)[-1]: control for control in screen["controls"]}
         if staying and self.is_killed_at(self.place):
-            line = (self.tap(controls[TOWER_INPUT[1:]]) if TOWER_INPUT[1:] in controls and roll < 0.3 else
+            line = (self.tap(controls[TOWER_INPUT]) if TOWER_INPUT in controls and roll < 0.3 else
                     f"wait {self.rng.uniform(0.02, 0.1):.2f}")
         elif board["ok"] and not screen["modals"] and not screen["ad"]:
-            if self.watches_videos and SKIP_BUTTON[1:] in controls and roll < 0.6:
-                line = self.tap(controls[SKIP_BUTTON[1:]])
+            if self.watches_videos and SKIP_BUTTON in controls and roll < 0.6:
+                line = self.tap(controls[SKIP_BUTTON])
             elif board["type"] == self.dwells_on and roll < 0.6:
-                line = (self.tap(controls[TOWER_INPUT[1:]]) if TOWER_INPUT[1:] in controls else
+                line = (self.tap(controls[TOWER_INPUT]) if TOWER_INPUT in controls else
                         f"wait {self.rng.uniform(0.1, 0.6):.2f}")
             elif roll < 0.1:
                 line = "option LevelComplete"
@@ -364,7 +366,7 @@ class KillsTest(unittest.TestCase):
                 print(f"kills {stage} seed {SEED}: {kill} of {kills}, {len(findings)} findings; level "
                       f"{saved.get('Plyfold.CompletedLevels', 0) + 1}, {saved.get('Game.Currency', 0)} coins, "
                       f"{saved.get('Plyfold.Skin.Unlocked', 'no ingredients')}; killed in play on "
-                      f"{', '.join(f'{place} {count}' for place, count in places.most_common(5))}",
+                      f"{', '.join(f'{where} {count}' for where, count in places.most_common(5))}",
                       file=sys.stderr, flush=True)
         self.assertEqual(findings, [], "\n\n".join(findings))
         return saved
