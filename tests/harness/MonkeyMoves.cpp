@@ -4,14 +4,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
 /// The driver's default size, in which its points are given.
 constexpr int Width = 540, Height = 960;
 
-enum class Kind { Control, Drag, AnyTap, Wait, Back, Pause, Clock, Link, Restart };
+enum class Kind { Control, Drag, AnyTap, Wait, Back, Pause, Clock, Link, Restart, Fail, Type };
 
 struct Weighted {
     Kind kind;
@@ -19,9 +21,10 @@ struct Weighted {
 };
 
 /// Out of 1,000 moves.
-constexpr std::array Weights{Weighted{Kind::Control, 440}, Weighted{Kind::Drag, 300}, Weighted{Kind::AnyTap, 60},
+constexpr std::array Weights{Weighted{Kind::Control, 440}, Weighted{Kind::Drag, 300}, Weighted{Kind::AnyTap, 47},
                              Weighted{Kind::Wait, 100},    Weighted{Kind::Back, 50},  Weighted{Kind::Pause, 15},
-                             Weighted{Kind::Clock, 15},    Weighted{Kind::Link, 15},  Weighted{Kind::Restart, 5}};
+                             Weighted{Kind::Clock, 15},    Weighted{Kind::Link, 15},  Weighted{Kind::Restart, 5},
+                             Weighted{Kind::Fail, 3},      Weighted{Kind::Type, 10}};
 
 } // namespace
 
@@ -31,14 +34,27 @@ MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& boa
         weights[i] = Weights[i].weight;
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     const bool onBoard = board["ok"] == true && !board["stacks"].empty();
+    const bool onTower = board.value("type", "") == "Stack";
+    // Only a board in sight is worth solving.
+    const bool inSight = screen["modals"].empty() && screen["ad"] != true;
     switch (Weights[pick(_random)].kind) {
     case Kind::Control:
+        // A tower is mostly tapped where it drops, so that it is finished now and then.
+        if (onTower && inSight && Between(0, 1) == 0)
+            return DropSlice(screen["controls"]);
         if (!screen["controls"].empty())
             return TapControl(screen["controls"]);
         return TapAnywhere();
     case Kind::Drag:
-        if (onBoard)
+        if (onBoard && inSight)
             return DragOrSolve(board, isTutorial);
+        if (onTower && inSight)
+            return DropSlice(screen["controls"]);
+        // What covers the board is what a player would touch.
+        if (!screen["controls"].empty())
+            return TapControl(screen["controls"]);
+        if (onBoard)
+            return DragStack(board["stacks"]);
         return TapAnywhere();
     case Kind::AnyTap:
         return TapAnywhere();
@@ -54,6 +70,13 @@ MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& boa
         return Link();
     case Kind::Restart:
         return {"", Real(0, 3) < 1 ? 0 : Real(1, 3 * 24 * 3600)};
+    case Kind::Type:
+        return Type(screen["controls"]);
+    case Kind::Fail:
+        // A plain level is never lost by folding, so its fail popup is reached as a tester reaches it.
+        if (onBoard && board["type"] == "Normal")
+            return {"option LevelFail"};
+        return TapAnywhere();
     }
     return {"back"};
 }
@@ -78,15 +101,40 @@ MonkeyMove MonkeyMoves::DragStack(const DriverAnswer& stacks) {
 
 MonkeyMove MonkeyMoves::DragOrSolve(const DriverAnswer& board, bool isTutorial) {
     // A fresh board is now and then finished, so that wins come often enough to see what follows them.
-    constexpr int SolvesInTen = 3;
+    constexpr int SolvesInTen = 5;
     if (Between(1, 10) <= SolvesInTen)
         if (std::string drags = SolutionDrags(board, isTutorial); !drags.empty())
             return {std::move(drags)};
     return DragStack(board["stacks"]);
 }
 
+MonkeyMove MonkeyMoves::DropSlice(const DriverAnswer& controls) {
+    // The tower's input covers the table; a tap anywhere on it drops the sliding slice. Between two slices it is out
+    // of reach, and a player waits for the next.
+    for (const DriverAnswer& control : controls)
+        if (control["path"].get<std::string>().ends_with("/StackPlayerInputView"))
+            return {TapOn(control)};
+    return {fmt::format("wait {:.2f}", Real(0.1, 1))};
+}
+
 MonkeyMove MonkeyMoves::TapAnywhere() {
     return {fmt::format("tap {} {}", Between(0, Width - 1), Between(0, Height - 1))};
+}
+
+MonkeyMove MonkeyMoves::Type(const DriverAnswer& controls) {
+    if (Between(0, 3) == 0)
+        return {"key " + std::string(Between(0, 1) == 0 ? "Backspace" : "Enter")};
+    // An address, one that only looks like one, or something else, into a text box in sight, or else into whatever
+    // has the keyboard.
+    constexpr std::array Texts{"player@example.org", "a@b.c", "@", "Zoë 漢字", "a b", "1"};
+    const std::string text = fmt::format("type {}", Texts[Between(0, Texts.size() - 1)]);
+    std::vector<const DriverAnswer*> boxes;
+    for (const DriverAnswer& control : controls)
+        if (std::ranges::find(control["scripts"], "InputField") != control["scripts"].end())
+            boxes.push_back(&control);
+    if (boxes.empty())
+        return {text};
+    return {TapOn(*boxes[Between(0, static_cast<int>(boxes.size()) - 1)]) + "\n" + text};
 }
 
 MonkeyMove MonkeyMoves::Link() {

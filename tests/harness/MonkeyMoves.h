@@ -29,7 +29,7 @@ public:
     explicit MonkeyMoves(uint64_t seed) : _random(seed) {}
 
     /// The next move, from what the `screen` and `board` questions answered; `board` is an error off a level. A
-    /// tutorial board is solved by the tutorial's rules.
+    /// tutorial board is solved by the tutorial's rules. A board is folded only while nothing covers it.
     MonkeyMove Next(const DriverAnswer& screen, const DriverAnswer& board, bool isTutorial);
 
     /// The `tap` line for a control that the `screen` question listed.
@@ -43,7 +43,9 @@ private:
     MonkeyMove TapControl(const DriverAnswer& controls);
     MonkeyMove DragStack(const DriverAnswer& stacks);
     MonkeyMove DragOrSolve(const DriverAnswer& board, bool isTutorial);
+    MonkeyMove DropSlice(const DriverAnswer& controls);
     MonkeyMove TapAnywhere();
+    MonkeyMove Type(const DriverAnswer& controls);
     MonkeyMove Link();
 
     std::mt19937_64 _random;

@@ -1,7 +1,12 @@
 #include "harness/MonkeyWatch.h"
 
+#include "platform/storage/Settings.h"
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
+
+#include <regex>
 
 namespace {
 
@@ -10,11 +15,69 @@ namespace {
 /// these within a long run.
 constexpr int EntitySlack = 48, ObjectSlack = 32, TweenSlack = 8;
 
+/// The saved numbers that only go up while the game is closed and started again.
+const std::regex& KeptNumbers() {
+    static const std::regex kept(
+        R"(Plyfold\.(CompletedLevels|HighestLevel)|Game\.(Currency|Keys)|)"
+        R"(Game\.Idle\.(Building|Decoration|Upgrade)\..*\.Level|Game\.Idle\.Island\..*\.Unlocked)");
+    return kept;
+}
+
+const std::regex& CampaignLevels() {
+    static const std::regex levels(R"(Plyfold\.(CompletedLevels|HighestLevel))");
+    return levels;
+}
+
+constexpr std::string_view IngredientsKey = "Plyfold.Skin.Unlocked";
+
+std::set<std::string> SavedIngredients() {
+    std::set<std::string> ingredients;
+    const std::string list = Settings::GetString(IngredientsKey);
+    for (size_t begin = 0; begin < list.size();) {
+        const size_t end = std::min(list.find(", ", begin), list.size());
+        ingredients.insert(list.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    return ingredients;
+}
+
 } // namespace
 
 void MonkeyWatch::See(const DriverAnswer& screen) {
     for (const DriverAnswer& modal : screen["modals"])
         _screens.insert(modal.get<std::string>());
+    // The local ad provider's card.
+    if (screen["ad"] == true)
+        _screens.insert("TestAdCard");
+}
+
+std::vector<std::string> MonkeyWatch::ProgressKeys() {
+    std::vector<std::string> keys = Settings::KeysAsked();
+    std::erase_if(keys, [](const std::string& key) { return !std::regex_match(key, KeptNumbers()); });
+    return keys;
+}
+
+MonkeyWatch::Progress MonkeyWatch::Saved(const std::vector<std::string>& keys) {
+    Progress progress{.ingredients = SavedIngredients()};
+    for (const std::string& key : keys)
+        if (Settings::HasKey(key))
+            progress.numbers[key] = Settings::GetInt(key);
+    return progress;
+}
+
+std::string MonkeyWatch::Lost(std::string_view when, const Progress& before, const Progress& now, bool levelNumbers) {
+    std::vector<std::string> lost;
+    for (const auto& [key, value] : before.numbers) {
+        if (!levelNumbers && std::regex_match(key, CampaignLevels()))
+            continue;
+        const auto found = now.numbers.find(key);
+        if (const int64_t after = found == now.numbers.end() ? 0 : found->second; after < value)
+            lost.push_back(fmt::format("{} was {}, now {}", key, value, after));
+    }
+    for (const std::string& ingredient : before.ingredients)
+        if (!now.ingredients.contains(ingredient))
+            lost.push_back(fmt::format("the ingredient {}", ingredient));
+    return lost.empty() ? "" : fmt::format("{} lost {}", when, fmt::join(lost, "; "));
 }
 
 std::string MonkeyWatch::Check(const DriverAnswer& stats, const DriverAnswer& screen, int64_t coins, int64_t keys) {

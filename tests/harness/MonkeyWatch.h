@@ -7,17 +7,35 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class MonkeyWatch {
 public:
-    /// Notes the screens and popups that are open.
+    /// What a restart must keep: the levels of the campaign and the island, the islands and ingredients unlocked, and
+    /// the balances, as the store holds them.
+    struct Progress {
+        std::map<std::string, int64_t> numbers;
+        std::set<std::string> ingredients;
+    };
+
+    /// Notes the screens and popups that are open, and a full-screen ad.
     void See(const DriverAnswer& screen);
+    /// Notes what shows above the screens: the ads' overlay, the debug panel.
+    void SeeOverlay(std::string overlay) { _screens.insert(std::move(overlay)); }
     /// After every move: the `stats` and `screen` answers and the balances. Gives what is wrong, or nothing.
     std::string Check(const DriverAnswer& stats, const DriverAnswer& screen, int64_t coins, int64_t keys);
 
     /// At a comparable moment: the game settled on a plain level, known by its type and picture and how many stacks
     /// are left. Gives what has grown since the first time at that moment, or nothing.
     std::string Compare(const std::string& level, int stacks, const DriverAnswer& stats);
+
+    /// The keys of progress that the game has read or written since the store was loaded.
+    static std::vector<std::string> ProgressKeys();
+    /// The progress under `keys` in the store as it is loaded now.
+    static Progress Saved(const std::vector<std::string>& keys);
+    /// What `now` has lost of `before`, or nothing. With `levelNumbers` false the campaign's level numbers are left
+    /// out: a link to an earlier level lowers them, and it may still be on its way.
+    static std::string Lost(std::string_view when, const Progress& before, const Progress& now, bool levelNumbers);
 
     const std::set<std::string>& screens() const { return _screens; }
     int comparisons() const { return _comparisons; }

@@ -1,15 +1,18 @@
 """Kills the game at random moments while a seeded player plays it, and checks each next start.
 
 The game runs in the driver, as a process of its own, on one data folder. At a seeded moment, in the middle of whatever
-it is doing (starting, folding, saving), it gets SIGKILL. What the store held at that moment is read from the files it
-left, by a reader of our own. The next start must reach the menu or a level without a caught error, and hold every
-level, coin, key, unlock and building that had been saved; then it must let the player reach a playable level.
+it is doing (starting, folding, stacking, showing a video, asking for consent, saving), it gets SIGKILL. What the store
+held at that moment is read from the files it left, by a reader of our own. The next start must reach the menu, a level
+or the consent popup without a caught error, and hold every level, coin, key, unlock and building that had been saved;
+then it must let the player reach a playable level.
 
-Arguments: the driver program, then those of unittest. PLYFOLD_KILLS sets the number of kills (a short run by default)
-and PLYFOLD_KILLS_SEED the seed. PLYFOLD_KILLS_KEEP_GOING=1 makes a long run go on past a finding and fail at the end,
-and PLYFOLD_KILLS_TRACE=1 prints each command as it goes. scripts/soak runs the long form.
+Arguments: the driver program, then those of unittest. PLYFOLD_KILLS sets the number of kills of all the players
+together (a short run by default) and PLYFOLD_KILLS_SEED the seed. PLYFOLD_KILLS_KEEP_GOING=1 makes a long run go on
+past a finding and fail at the end, and PLYFOLD_KILLS_TRACE=1 prints each command as it goes. scripts/soak runs the long
+form.
 """
 
+import collections
 import json
 import os
 import random
@@ -25,8 +28,8 @@ import unittest
 from pathlib import Path
 
 DRIVER = sys.argv[1]
-# Of the two players together.
-KILLS = int(os.environ.get("PLYFOLD_KILLS", "24"))
+# Of all the players together, each of whom gets an equal share.
+KILLS = int(os.environ.get("PLYFOLD_KILLS", "72"))
 SEED = int(os.environ.get("PLYFOLD_KILLS_SEED", "1"))
 KEEPS_GOING = os.environ.get("PLYFOLD_KILLS_KEEP_GOING") == "1"
 TRACES = os.environ.get("PLYFOLD_KILLS_TRACE") == "1"
@@ -43,7 +46,15 @@ BALANCES = re.compile(r"Game\.(Currency|Keys)")
 # The skin screen's button that pays for the next ingredient.
 BUY_BUTTON = "/UnlockRandomMoneyButton"
 # The controls that lead forward or out of a popup, in the order a player looks for them.
-WAYS_OUT = ("play", "close", "continue", "claim", "collect", "nothanks", "back")
+WAYS_OUT = ("play", "close", "continue", "claim", "collect", "save", "confirm", "nothanks", "back")
+# The consent popup of the first start, and its two buttons: the age must be confirmed before the start is offered.
+CONSENT_POPUP = "GdprPopup"
+AGE_BUTTON = "AgeButton"
+START_BUTTON = "StartButton"
+# Where a stacking tower takes the taps that drop its slices, and the level's button that skips it for a video.
+TOWER_INPUT = "StackPlayerInputView"
+SKIP_BUTTON = "SkipButton"
+CONSENT_KEYS = ("Tessaro.Gdpr.Consent.Advertising", "Tessaro.Gdpr.Consent.Analytics", "Tessaro.Gdpr.Consent.Age")
 
 
 def read_store(folder):
@@ -92,15 +103,24 @@ def seed_store(folder, values):
     database.close()
 
 
+def rewrite_store(folder, values, removed=()):
+    """Sets and removes values of the store that a killed game left, while no game runs, as a start would find them."""
+    database = sqlite3.connect(folder / "settings.db")
+    with database:
+        database.executemany("INSERT OR REPLACE INTO settings VALUES(?, ?)", values.items())
+        database.executemany("DELETE FROM settings WHERE key = ?", [(key,) for key in removed])
+    database.close()
+
+
 class Game:
     """One run of the driver."""
 
-    def __init__(self, folder, seed, clock):
+    def __init__(self, folder, seed, clock, country="JP"):
         self.folder = folder
         self.log = folder.parent / f"{folder.name}.log"
         with open(self.log, "w") as log:
             self.process = subprocess.Popen(
-                [DRIVER, "--data", folder, "--seed", str(seed), "--clock", str(clock), "--debug"],
+                [DRIVER, "--data", folder, "--seed", str(seed), "--clock", str(clock), "--country", country, "--debug"],
                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1)
         self.killer = None
 
@@ -137,10 +157,19 @@ class Game:
 
 
 class Player:
-    """A seeded player: mostly the way forward, now and then a fold or a stray tap, and wins often enough to move on."""
+    """A seeded player: mostly the way forward, now and then a fold or a stray tap, and wins often enough to move on.
 
-    def __init__(self, rng):
+    One who `watches_videos` mostly skips levels for a rewarded video, and sits through it. One who `dwells_on` a kind
+    of level, or on the consent popup, takes time there: on a tower, mostly to drop its slices. A player's game is
+    killed soon after it reaches a place that `is_killed_at` accepts, if it has one."""
+
+    def __init__(self, rng, watches_videos=False, dwells_on=None, is_killed_at=None):
         self.rng = rng
+        self.watches_videos = watches_videos
+        self.dwells_on = dwells_on
+        self.is_killed_at = is_killed_at
+        # What the last move began on: an ad, the top popup or screen, the kind of level, or nothing yet.
+        self.place = "the start"
         # Ingredients paid for in this run, whose price the store has taken.
         self.bought = 0
         self.buys = False
@@ -156,6 +185,12 @@ class Player:
     def way_out(self, screen):
         if screen["ad"] and self.rng.random() < 0.8:
             return "wait 1"
+        answers = 0.2 if self.dwells_on == CONSENT_POPUP else 0.7
+        if CONSENT_POPUP in screen["modals"] and self.rng.random() < answers:
+            buttons = {control["path"].rsplit("/", 1)[-1]: control for control in screen["controls"]}
+            for name in (START_BUTTON, AGE_BUTTON):
+                if name in buttons:
+                    return self.tap(buttons[name])
         for way in WAYS_OUT:
             for control in screen["controls"]:
                 if way in control["path"].rsplit("/", 1)[-1].lower() and self.rng.random() < 0.7:
@@ -178,15 +213,27 @@ class Player:
                 return False
         return False
 
-    def move(self, game):
-        """Plays one move; false once the process has ended."""
+    def move(self, game, staying=False):
+        """Plays one move; false once the process has ended. One `staying` at the place where the game is to be killed
+        mostly lets frames pass there, and drops a tower's slices now and then."""
         screen = game.send("screen")
         board = game.send("board")
         if screen is None or board is None:
             return False
+        self.place = ("an ad" if screen["ad"] else screen["modals"][-1] if screen["modals"] else
+                      f"a {board['type']} level" if board["ok"] else "no level")
         roll = self.rng.random()
-        if board["ok"] and not screen["modals"] and not screen["ad"]:
-            if roll < 0.1:
+        controls = {control["path"].rsplit("/", 1)[-1]: control for control in screen["controls"]}
+        if staying and self.is_killed_at(self.place):
+            line = (self.tap(controls[TOWER_INPUT]) if TOWER_INPUT in controls and roll < 0.3 else
+                    f"wait {self.rng.uniform(0.02, 0.1):.2f}")
+        elif board["ok"] and not screen["modals"] and not screen["ad"]:
+            if self.watches_videos and SKIP_BUTTON in controls and roll < 0.6:
+                line = self.tap(controls[SKIP_BUTTON])
+            elif board["type"] == self.dwells_on and roll < 0.6:
+                line = (self.tap(controls[TOWER_INPUT]) if TOWER_INPUT in controls else
+                        f"wait {self.rng.uniform(0.1, 0.6):.2f}")
+            elif roll < 0.1:
                 line = "option LevelComplete"
             elif roll < 0.6 and board["stacks"]:
                 line = self.drag(self.rng.choice(board["stacks"]))
@@ -218,10 +265,34 @@ class Player:
         return f"tap {control['at'][0]:.1f} {control['at'][1]:.1f}"
 
 
+# The saves from which a start opens on a stacking level, and on a challenge.
+STACKING_LEVEL = {"Plyfold.CompletedLevels": 6, "Plyfold.HighestLevel": 6}
+CHALLENGE = {"Plyfold.CompletedLevels": 9, "Plyfold.HighestLevel": 9, "Game.Currency": 100}
+# The players, each a test of its own, in the order in which the kills are shared out.
+PLAYERS = ["a_new_player", "a_player_near_the_island", "a_player_on_a_stacking_level", "a_player_in_a_challenge",
+           "a_player_who_watches_videos", "a_player_asked_for_consent"]
+
+
+def country_asks_consent(country):
+    return country == "DE"
+
+
+def back_to(save):
+    """A place: the level numbers of `save`, once the player has won or skipped past them."""
+    levels = {key: save[key] for key in ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")}
+
+    def place(saved):
+        return (levels, ()) if any(saved.get(key) != value for key, value in levels.items()) else None
+    return place
+
+
 class KillsTest(unittest.TestCase):
     # Most kills fall while the player plays; some while the game is still starting, before any input.
     STARTUP_KILLS_IN_TEN = 3
     LONGEST_LIFE_SECONDS = 1.5
+    # A player who is killed at a place: how soon after reaching it, and how long it may take to reach it.
+    LONGEST_STAY_SECONDS = 0.3
+    MOST_MOVES_TO_THE_PLACE = 400
     LONGEST_STARTUP_SECONDS = 0.6
 
     def setUp(self):
@@ -229,17 +300,22 @@ class KillsTest(unittest.TestCase):
         self.addCleanup(folder.cleanup)
         self.root = Path(folder.name)
 
-    def run_kills(self, stage, kills, save):
+    def run_kills(self, stage, save, country="JP", place=None, **habits):
+        """Kills a player's game its share of the times. With a `place`, the save is moved back to the place before
+        each start at which it has moved on from there: `place` gives what to set and what to remove, or None."""
+        kills = KILLS // len(PLAYERS) + (PLAYERS.index(stage) < KILLS % len(PLAYERS))
         data = self.root / stage
         if save:
             seed_store(data, save)
         rng = random.Random(f"{SEED} {stage}")
-        player = Player(rng)
+        player = Player(rng, **habits)
         saved = read_store(data)
         # The ingredients that the next start must hold: those saved, and those paid for.
         owed = len(ingredients(saved))
         clock = FIRST_CLOCK
         findings = []
+        # Where the kills fell, by what the player's last move began on.
+        places = collections.Counter()
 
         def finding(kill, problem, game):
             findings.append(f"{stage}, seed {SEED}, kill {kill}: {problem}\nThe log ends:\n{game.log_tail()}")
@@ -249,20 +325,34 @@ class KillsTest(unittest.TestCase):
                 self.fail(findings[-1])
 
         for kill in range(1, kills + 1):
+            if place and (back := place(saved)):
+                rewrite_store(data, *back)
+                saved = read_store(data)
             clock += rng.randint(0, 6 * 3600)
-            game = Game(data, rng.randint(1, 1 << 30), clock)
+            game = Game(data, rng.randint(1, 1 << 30), clock, country)
             at_startup = rng.randrange(10) < self.STARTUP_KILLS_IN_TEN
             if at_startup:
                 game.kill_after(rng.uniform(0, self.LONGEST_STARTUP_SECONDS))
                 while game.send("wait 0.05") is not None:
                     pass
             else:
-                if problem := self.check_start(game, player, saved, owed):
+                # Every other start at the consent popup is killed there, before it has been answered.
+                answers_consent = kill % 2 == 0 or not country_asks_consent(country)
+                if problem := self.check_start(game, player, saved, owed, answers_consent):
                     finding(kill, problem, game)
                 player.bought = 0
-                game.kill_after(rng.uniform(0, self.LONGEST_LIFE_SECONDS))
-                while player.move(game):
-                    pass
+                player.place = "the start"
+                # A start whose consent popup was answered leads to no popup that the player could be killed at.
+                aimed = player.is_killed_at and not (country_asks_consent(country) and answers_consent)
+                if not aimed:
+                    game.kill_after(rng.uniform(0, self.LONGEST_LIFE_SECONDS))
+                moves = 0
+                while player.move(game, staying=bool(aimed and game.killer)):
+                    moves += 1
+                    if not game.killer and (player.is_killed_at(player.place) or
+                                            moves >= self.MOST_MOVES_TO_THE_PLACE):
+                        game.kill_after(rng.uniform(0, self.LONGEST_STAY_SECONDS))
+                places[player.place] += 1
             if (code := game.end()) != -signal.SIGKILL:
                 finding(kill, f"the game ended by itself, with {code}, before it was killed", game)
             if not at_startup:
@@ -275,18 +365,21 @@ class KillsTest(unittest.TestCase):
             if kill % KILLS_BETWEEN_REPORTS == 0 or kill == kills:
                 print(f"kills {stage} seed {SEED}: {kill} of {kills}, {len(findings)} findings; level "
                       f"{saved.get('Plyfold.CompletedLevels', 0) + 1}, {saved.get('Game.Currency', 0)} coins, "
-                      f"{saved.get('Plyfold.Skin.Unlocked', 'no ingredients')}", file=sys.stderr, flush=True)
+                      f"{saved.get('Plyfold.Skin.Unlocked', 'no ingredients')}; killed in play on "
+                      f"{', '.join(f'{where} {count}' for where, count in places.most_common(5))}",
+                      file=sys.stderr, flush=True)
         self.assertEqual(findings, [], "\n\n".join(findings))
         return saved
 
     @staticmethod
-    def check_start(game, player, saved, owed):
-        """What is wrong with a start after a kill: nothing when it holds what was saved, and plays."""
+    def check_start(game, player, saved, owed, answers_consent=True):
+        """What is wrong with a start after a kill: nothing when it holds what was saved, and plays. A start held at
+        the consent popup is checked on its files alone unless the player `answers_consent`."""
         for _ in range(30):
             screen = game.send("screen")
             if screen is None:
                 return "the game ended while it started"
-            if screen["modals"] == ["Plyfold MainMenu"] or player.on_level(game):
+            if screen["modals"] in (["Plyfold MainMenu"], [CONSENT_POPUP]) or player.on_level(game):
                 break
             game.send("wait 0.2")
         else:
@@ -298,6 +391,12 @@ class KillsTest(unittest.TestCase):
             return "the start lost " + "; ".join(lost)
         if len(ingredients(store)) < owed:
             return f"the start holds {len(ingredients(store))} ingredients, of {owed} saved or paid for"
+        if screen["modals"] == [CONSENT_POPUP]:
+            if not answers_consent:
+                return None
+            # Nothing shows the game's values until the popup has its answer.
+            if not player.reach_level(game):
+                return f"no way past the consent popup; the screen shows {(game.send('screen') or {}).get('modals')}"
         shown = {"Plyfold.CompletedLevels": game.send("option Level")["value"] - 1,
                  "Game.Currency": game.send("option Currency")["value"]}
         if lost := losses({key: saved[key] for key in shown if key in saved}, shown, balances=True):
@@ -311,13 +410,34 @@ class KillsTest(unittest.TestCase):
         return None
 
     def test_a_new_player(self):
-        saved = self.run_kills("fresh", KILLS // 2, None)
+        saved = self.run_kills("a_new_player", None)
         self.assertGreater(saved.get("Plyfold.CompletedLevels", 0), 0, "the player won no level")
 
     def test_a_player_near_the_island(self):
         save = {"Plyfold.CompletedLevels": 18, "Plyfold.HighestLevel": 18, "Game.Currency": 4000, "Game.Keys": 2,
                 "Plyfold.Skin.Unlocked": "Bread, Tomato, Cheese, Lettuce, Onion"}
-        self.run_kills("island", KILLS - KILLS // 2, save)
+        self.run_kills("a_player_near_the_island", save)
+
+    def test_a_player_on_a_stacking_level(self):
+        self.run_kills("a_player_on_a_stacking_level", STACKING_LEVEL, place=back_to(STACKING_LEVEL), dwells_on="Stack",
+                       is_killed_at=lambda place: place == "a Stack level")
+
+    def test_a_player_in_a_challenge(self):
+        self.run_kills("a_player_in_a_challenge", CHALLENGE, place=back_to(CHALLENGE), dwells_on="Challenge",
+                       is_killed_at=lambda place: place == "a Challenge level")
+
+    def test_a_player_who_watches_videos(self):
+        save = {"Plyfold.CompletedLevels": 14, "Plyfold.HighestLevel": 14, "Game.Currency": 300}
+        self.run_kills("a_player_who_watches_videos", save, watches_videos=True,
+                       is_killed_at=lambda place: place == "an ad")
+
+    def test_a_player_asked_for_consent(self):
+        # Each start asks again, so that kills fall while the popup waits for its answer.
+        def unanswered(saved):
+            return ({}, CONSENT_KEYS) if any(key in saved for key in CONSENT_KEYS) else None
+
+        self.run_kills("a_player_asked_for_consent", None, country="DE", place=unanswered, dwells_on=CONSENT_POPUP,
+                       is_killed_at=lambda place: place.startswith("Gdpr"))
 
     def test_an_ingredient_paid_for_is_kept_when_the_wheel_is_killed(self):
         data = self.root / "wheel"

@@ -1,57 +1,162 @@
-// A seeded monkey plays the real game from saves at several stages, and after each move checks that nothing was caught,
-// that no balance went below zero, and now and then that a playable level can still be reached, where the live
-// entities, objects and tweens must not have grown.
+// A seeded monkey plays the real game from saves and settings that lead into each part of it, and after each move
+// checks that nothing was caught, that no balance went below zero, and now and then that a playable level can still be
+// reached, where the live entities, objects and tweens must not have grown. Each of its restarts must keep what was
+// saved. At the end of a stage it lists the screens and popups it reached, and fails when they are fewer than the
+// stage's own count, so that a change that hides a screen from the monkey shows.
 //
 // PLYFOLD_MONKEY_FRAMES sets the frames of each stage (a short run by default) and PLYFOLD_MONKEY_SEED the seed;
 // PLYFOLD_MONKEY_KEEP_GOING=1 makes a long run go on past a finding, and PLYFOLD_MONKEY_TRACE=1 prints each command as
 // it goes. scripts/soak runs the long form. A finding names the seed, the stage and the commands that led to it.
+#include "app/locale/LocaleService.h"
 #include "harness/MonkeyMoves.h"
 #include "harness/MonkeyWatch.h"
 #include "harness/UiTest.h"
 #include "model/config/IPlyfoldConfig.h"
+#include "platform/input/Input.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Settings.h"
 #include "support/Environment.h"
+#include "support/LoopbackServer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <fstream>
 
 namespace {
 
-enum class Stage { Fresh, MiddleLevels, IslandOpen };
+/// What the world around the game does while the monkey plays.
+enum class World {
+    Calm,
+    /// Rewarded videos and interstitials now play, now fail to fill or to show.
+    FlakyAds,
+    /// The network drops away and comes back, seen by the reachability checks and by the device.
+    FlakyNetwork,
+    /// A tester's run, whose debug panel is opened now and then and closed again with its options left alone.
+    DebugPanel,
+};
 
-std::string_view NameOf(Stage stage) {
-    constexpr std::string_view Names[] = {"Fresh", "MiddleLevels", "IslandOpen"};
-    return Names[static_cast<int>(stage)];
+using Save = std::map<std::string, std::variant<int32_t, float, std::string>>;
+
+struct Stage {
+    std::string_view name;
+    /// The screens and popups that its short run, or a longer one, must reach: the fewest that the short run reached
+    /// with the seeds 1 to 6.
+    int leastScreens;
+    Save save;
+    std::string_view country = "JP";
+    World world = World::Calm;
+    /// Values of the game's configuration, as "ASSET:Property=JSON".
+    std::vector<std::string> overrides = {};
+};
+
+void PrintTo(const Stage& stage, std::ostream* out) {
+    *out << stage.name;
+}
+
+constexpr int32_t OptIn = 1;
+
+/// The first island built all but its last storey.
+Save EndOfTheIsland() {
+    Save save{{"Plyfold.CompletedLevels", 58},
+              {"Plyfold.HighestLevel", 58},
+              {"Game.Currency", 30000},
+              {"Game.Keys", 2},
+              {"Plyfold.Skin.Unlocked", "Bread, Tomato, Cheese, Lettuce, Egg, Bacon, Onion, Cucumber, Salami, Avocado"},
+              {"Game.Idle.Island.0.Unlocked", 1},
+              {"Game.Idle.Building.0-2-2.Level", 1},
+              {"Game.Idle.Upgrade.0-0-0.Level", 2}};
+    for (const char* building : {"0-0-0", "0-0-1", "0-1-0", "0-1-1", "0-2-0"})
+        save[fmt::format("Game.Idle.Building.{}.Level", building)] = 5;
+    save["Game.Idle.Building.0-2-1.Level"] = 4;
+    for (const char* decoration : {"0-0-0", "0-1-0", "0-2-0"})
+        save[fmt::format("Game.Idle.Decoration.{}.Level", decoration)] = 3;
+    return save;
+}
+
+const std::vector<Stage>& Stages() {
+    static const std::vector<Stage> stages{
+        {"Fresh", 4, {}},
+        {"MiddleLevels", 7, {{"Plyfold.CompletedLevels", 12}, {"Plyfold.HighestLevel", 12}, {"Game.Currency", 350}}},
+        {"IslandOpen", 5, {{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}}},
+        {"ConsentAsked", 6, {}, "DE"},
+        {"ConsentGiven",
+         5,
+         {{"Tessaro.Gdpr.Consent.Advertising", OptIn},
+          {"Tessaro.Gdpr.Consent.Analytics", OptIn},
+          {"Tessaro.Gdpr.Consent.Age", OptIn},
+          {"Plyfold.CompletedLevels", 8},
+          {"Plyfold.HighestLevel", 8}},
+         "DE"},
+        // A state with privacy rules of its own, one win before the rating popup; the level-complete popup has one
+        // button there.
+        {"UsState",
+         5,
+         {{"Tessaro.Locale.Region", "US"},
+          {"Tessaro.Locale.SubRegion", "USCA"},
+          {"Plyfold.CompletedLevels", 13},
+          {"Plyfold.HighestLevel", 13}},
+         "US",
+         World::Calm,
+         {"Plyfold LevelConfig:DoubleCtaOnLevelEnd=false"}},
+        {"BeforeStacking", 4, {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}}},
+        {"BeforeChallenge", 4, {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}}},
+        {"FlakyAds",
+         5,
+         {{"Plyfold.CompletedLevels", 14}, {"Plyfold.HighestLevel", 14}, {"Game.Currency", 900}},
+         "JP",
+         World::FlakyAds},
+        {"FlakyNetwork",
+         5,
+         {{"Plyfold.CompletedLevels", 10}, {"Plyfold.HighestLevel", 10}},
+         "JP",
+         World::FlakyNetwork,
+         {"App Config:UseReachability=true"}},
+        {"IslandEnd", 8, EndOfTheIsland()},
+        {"Debug",
+         6,
+         {{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 1500}},
+         "JP",
+         World::DebugPanel},
+    };
+    return stages;
 }
 
 class MonkeyRunTest : public UiTest, public testing::WithParamInterface<Stage> {
 protected:
-    static constexpr int64_t ShortRunFrames = 4000;
+    static constexpr int64_t ShortRunFrames = 2500;
     /// Moves between two walks back to a level.
     static constexpr int MovesBetweenReturns = 40;
     /// Frames between two lines of progress, for a long run that is stopped early.
     static constexpr int64_t FramesBetweenReports = 50000;
+    /// Of the world's moves, one in so many moves.
+    static constexpr int MovesBetweenStirs = 30;
 
     MonkeyRunTest()
         : _seed(static_cast<uint64_t>(FromEnvironment("PLYFOLD_MONKEY_SEED", 1))),
           _keepsGoing(FromEnvironment("PLYFOLD_MONKEY_KEEP_GOING", 0) != 0),
-          _traces(FromEnvironment("PLYFOLD_MONKEY_TRACE", 0) != 0),
-          _moves(_seed * 31 + static_cast<uint64_t>(GetParam())) {}
+          _traces(FromEnvironment("PLYFOLD_MONKEY_TRACE", 0) != 0), _moves(_seed * 31 + StageNumber()) {}
 
-    void SeedStage() {
-        switch (GetParam()) {
-        case Stage::Fresh:
-            break;
-        case Stage::MiddleLevels:
-            SeedSave({{"Plyfold.CompletedLevels", 12}, {"Plyfold.HighestLevel", 12}, {"Game.Currency", 350}});
-            break;
-        case Stage::IslandOpen:
-            SeedSave({{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}});
-            break;
+    void SetUpStage() {
+        const Stage& stage = GetParam();
+        if (!stage.save.empty())
+            SeedSave({stage.save.begin(), stage.save.end()});
+        options.country = stage.country;
+        options.debug = stage.world == World::DebugPanel;
+        options.overrides = stage.overrides;
+        if (stage.world == World::FlakyNetwork) {
+            _network.emplace();
+            _network->Serve("/ping", {});
+            options.overrides.push_back(fmt::format("App Config:ReachabilityHost=\"{}\"", _network->Url("/ping")));
         }
     }
 
     void Play(int64_t frames) {
+        // A player who must be asked for consent first is held at the start until the popup has its answer.
+        if (AsksConsent())
+            Start();
+        else
+            Boot();
         while (_frames < frames) {
             Step();
             if (_moveCount % MovesBetweenReturns == 0)
@@ -69,8 +174,17 @@ protected:
         std::string screens;
         for (const std::string& screen : _watch.screens())
             screens += (screens.empty() ? "" : ", ") + screen;
-        fmt::print(stderr, "monkey {} seed {}: {} frames, {} moves, {} restarts, {} comparisons; screens: {}\n",
-                   NameOf(GetParam()), _seed, _frames, _moveCount, _restarts, _watch.comparisons(), screens);
+        fmt::print(stderr, "monkey {} seed {}: {} frames, {} moves, {} restarts, {} comparisons; {} screens: {}\n",
+                   GetParam().name, _seed, _frames, _moveCount, _restarts, _watch.comparisons(),
+                   _watch.screens().size(), screens);
+    }
+
+    /// The stage's count holds for its short run and any longer one.
+    void ExpectTheReach(int64_t frames) const {
+        if (frames < ShortRunFrames)
+            return;
+        EXPECT_GE(static_cast<int>(_watch.screens().size()), GetParam().leastScreens)
+            << "The monkey reached fewer screens and popups than stage " << GetParam().name << " is known to reach.";
     }
 
 private:
@@ -78,14 +192,14 @@ private:
     static constexpr int KeptCommands = 150;
 
     void Step() {
+        if (GetParam().world != World::Calm && _moves.Between(1, MovesBetweenStirs) == 1)
+            Stir();
         const DriverAnswer screen = Send("screen");
         const MonkeyMove move = _moves.Next(screen, TrySend("board"), IsTutorial());
         ++_moveCount;
         if (move.restarts()) {
             Remember(fmt::format("(restart after {:.0f} s)", move.secondsAway));
-            Restart(move.secondsAway);
-            ++_restarts;
-            _processFrames = 0;
+            RestartKeepingProgress(move.secondsAway);
         } else {
             for (size_t begin = 0; begin <= move.line.size();) {
                 const size_t end = std::min(move.line.find('\n', begin), move.line.size());
@@ -96,7 +210,73 @@ private:
                 Do("resume");
         }
         CountFrames();
-        Expect(_watch.Check(Send("stats"), Send("screen"), Balance(), Keys()));
+        const DriverAnswer after = Send("screen");
+        Look(after);
+        Expect(_watch.Check(Send("stats"), after, Balance(), Keys()));
+    }
+
+    /// Closes the game and starts it again, and checks that neither the quit nor the start lost what had been saved.
+    void RestartKeepingProgress(double secondsAway) {
+        const std::vector<std::string> keys = MonkeyWatch::ProgressKeys();
+        const MonkeyWatch::Progress held = MonkeyWatch::Saved(keys);
+        Quit();
+        DataFolder::Open(options.data);
+        Settings::Load();
+        const MonkeyWatch::Progress stored = MonkeyWatch::Saved(keys);
+        RestartProcess();
+        options.clock += secondsAway;
+        Start();
+        ++_restarts;
+        _processFrames = 0;
+        Expect(MonkeyWatch::Lost("the quit", held, stored, false));
+        Expect(MonkeyWatch::Lost("the start", stored, MonkeyWatch::Saved(keys), true));
+    }
+
+    /// A move of the world around the game.
+    void Stir() {
+        switch (GetParam().world) {
+        case World::Calm:
+            return;
+        case World::FlakyAds: {
+            // Mostly ads that play; now and then none to be had, or one that fails as it shows.
+            const int roll = _moves.Between(0, 5);
+            return WriteServices(fmt::format(R"({{"noFill": {}, "displayFails": {}}})", roll == 0, roll == 1));
+        }
+        case World::FlakyNetwork:
+            if (_offline || _moves.Between(0, 1) == 0)
+                return Reconnect();
+            _offline = true;
+            _network->Serve("/ping", {.status = 503});
+            return WriteServices(R"({"networkClass": "offline"})");
+        case World::DebugPanel:
+            // Only looked at: its options may wipe the save on purpose.
+            Do("key F1");
+            if (Input::overlay())
+                _watch.SeeOverlay("DebugPanel");
+            Do(fmt::format("wait {:.2f}", _moves.Real(0.05, 2)));
+            if (Input::overlay())
+                Do("key F1");
+            return;
+        }
+    }
+
+    void Reconnect() {
+        _offline = false;
+        // A server that asks the game to slow down has been reached too.
+        _network->Serve("/ping", {.status = _moves.Between(0, 3) == 0 ? 429 : 200});
+        WriteServices(fmt::format(R"({{"networkClass": "{}"}})", _moves.Between(0, 1) == 0 ? "data" : "wifi"));
+    }
+
+    void WriteServices(const std::string& behaviour) {
+        Remember("(services.json: " + behaviour + ")");
+        std::ofstream(options.data / "services.json") << behaviour;
+    }
+
+    /// Notes what is open, and what shows above it.
+    void Look(const DriverAnswer& screen) {
+        _watch.See(screen);
+        if (app().isAsyncLoading())
+            _watch.SeeOverlay("AsyncLoading");
     }
 
     /// Leaves whatever is open by the way a player would, until a level can be played.
@@ -104,6 +284,9 @@ private:
         // Enough to sit through a few ads and the entrances of a few popups.
         constexpr int MostTries = 150;
         for (int tries = 0; tries < MostTries; ++tries) {
+            // A player held behind the offline popup waits for the network to come back.
+            if (_offline && tries == MostTries / 3)
+                Reconnect();
             if (OnPlainLevel()) {
                 Do("wait 2");
                 CountFrames();
@@ -132,7 +315,8 @@ private:
         if (screen["ad"] == true && _moves.Between(1, 6) > 1)
             return "wait 1";
         // A player looks for the way forward or out first, and else taps what there is.
-        constexpr std::array Ways{"play", "close", "continue", "claim", "collect", "back", "nothanks"};
+        constexpr std::array Ways{"play", "close",   "continue", "claim",   "collect",
+                                  "save", "confirm", "back",     "nothanks"};
         for (const char* way : Ways)
             for (const DriverAnswer& control : screen["controls"]) {
                 const auto path = control["path"].get<std::string>();
@@ -148,7 +332,7 @@ private:
 
     bool OnPlainLevel() {
         const DriverAnswer screen = Send("screen");
-        _watch.See(screen);
+        Look(screen);
         if (!screen["modals"].empty() || screen["ad"] == true)
             return false;
         const DriverAnswer board = TrySend("board");
@@ -187,13 +371,21 @@ private:
             recent += "\n    " + line;
         Report();
         ADD_FAILURE() << fmt::format("Seed {}, stage {}, move {}, frame {}: {}.\nThe last commands:{}", _seed,
-                                     NameOf(GetParam()), _moveCount, _frames, problem, recent);
+                                     GetParam().name, _moveCount, _frames, problem, recent);
         if (!_keepsGoing)
             throw std::runtime_error("the monkey stopped");
     }
 
     static bool IsTutorial() {
         return game().hasCurrentLevel() && game().currentLevel().Value < config().plyfold().TutorialLevels();
+    }
+    static uint64_t StageNumber() {
+        const auto& stages = Stages();
+        return static_cast<uint64_t>(std::ranges::find(stages, GetParam().name, &Stage::name) - stages.begin());
+    }
+    static bool AsksConsent() {
+        return LocaleService::NeedsGdprConsent(GetParam().country) &&
+               !GetParam().save.contains("Tessaro.Gdpr.Consent.Age");
     }
     static int64_t Balance() { return game().hasCurrency() ? game().currency().Value : 0; }
     static int64_t Keys() { return game().hasKeys() ? game().keys().Value : 0; }
@@ -202,18 +394,22 @@ private:
     bool _keepsGoing, _traces;
     MonkeyMoves _moves;
     MonkeyWatch _watch;
+    /// The reachability checks' server, for a stage whose network drops.
+    std::optional<LoopbackServer> _network;
+    bool _offline = false;
     std::deque<std::string> _recent;
     int64_t _frames = 0, _processFrames = 0, _nextReport = FramesBetweenReports;
     int _moveCount = 0, _restarts = 0;
 };
 
 TEST_P(MonkeyRunTest, KeepsEveryRuleAndAWayBackToALevel) {
-    SeedStage();
-    Boot();
-    Play(FromEnvironment("PLYFOLD_MONKEY_FRAMES", ShortRunFrames));
+    SetUpStage();
+    const int64_t frames = FromEnvironment("PLYFOLD_MONKEY_FRAMES", ShortRunFrames);
+    Play(frames);
+    ExpectTheReach(frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(From, MonkeyRunTest, testing::Values(Stage::Fresh, Stage::MiddleLevels, Stage::IslandOpen),
-                         [](const testing::TestParamInfo<Stage>& stage) { return std::string(NameOf(stage.param)); });
+INSTANTIATE_TEST_SUITE_P(From, MonkeyRunTest, testing::ValuesIn(Stages()),
+                         [](const testing::TestParamInfo<Stage>& stage) { return std::string(stage.param.name); });
 
 } // namespace
