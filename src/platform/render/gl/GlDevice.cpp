@@ -20,9 +20,9 @@ void ClearWindow(const DrawList& list, Vector2Int windowSize) {
         ClearTo(Opaque(list.screen.background));
 }
 
-void ScissorTo(const Rect& pixels, Vector2Int corner) {
+void ScissorTo(const Rect& pixels) {
     const Vector2Int min = glm::round(pixels.min()), size = glm::max(Vector2Int(glm::round(pixels.max())) - min, 0);
-    glScissor(corner.x + min.x, corner.y + min.y, size.x, size.y);
+    glScissor(min.x, min.y, size.x, size.y);
 }
 } // namespace
 
@@ -32,28 +32,39 @@ bool GlDevice::SamplesAreDear() {
 }
 
 void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    DrawCameras(list);
+    Draw(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ClearWindow(list, windowSize);
-    Present(list, corner);
-    _backdrop.Draw(windowSize, corner, list.screen.size, _quads);
-    if (painter)
-        painter->Paint(windowSize, corner);
+    Show(list, windowSize, corner, painter);
 }
 
 Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    DrawCameras(list);
+    Draw(list);
     _capture.Begin(windowSize, 1, _sampledBuffers);
-    ClearWindow(list, windowSize);
-    Present(list, corner);
-    _backdrop.Draw(windowSize, corner, list.screen.size, _quads);
-    if (painter)
-        painter->Paint(windowSize, corner);
+    Show(list, windowSize, corner, painter);
 
     Picture picture(windowSize.x, windowSize.y);
     _capture.BindForReading();
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     return picture;
+}
+
+void GlDevice::Draw(const DrawList& list) {
+    const Damage damage = std::exchange(_redrawWhole, _keepsNothing) ? Damage::Whole() : Damage::Between(_drawn, list);
+    DrawCameras(list);
+    const Vector2Int size = list.screen.size;
+    _composed.Begin(size, 1, _sampledBuffers);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    _quads.Upload(list.overlay);
+    if (damage.whole) {
+        Compose(list, {{0, 0}, size});
+        _statistics.redrawnPixels = Damage::Area{{0, 0}, size}.size();
+    }
+    for (const Damage::Area& area : damage.areas) {
+        Compose(list, area);
+        _statistics.redrawnPixels += area.size();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::DrawCameras(const DrawList& list) {
@@ -65,9 +76,9 @@ void GlDevice::DrawCameras(const DrawList& list) {
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
 
-    bool screenChanged = list.screen != _drawn.screen;
+    bool screenChanged = _keepsNothing || list.screen != _drawn.screen;
     for (const CameraPass& rig : list.rigs) {
-        if (std::ranges::find(_drawn.rigs, rig) != _drawn.rigs.end())
+        if (!_keepsNothing && std::ranges::find(_drawn.rigs, rig) != _drawn.rigs.end())
             continue;
         DrawPass(rig, _textures.TargetOf(*rig.target), rig.samples);
         screenChanged |= ShowsTexture(list.screen, *rig.target);
@@ -119,30 +130,33 @@ void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
-/// Puts the scene's picture and the overlay into the bound framebuffer.
-void GlDevice::Present(const DrawList& list, Vector2Int corner) {
-    const Vector2Int size = list.screen.size, end = corner + size;
-    const Rect whole = Rect::MinMax({0, 0}, size);
-    glViewport(corner.x, corner.y, size.x, size.y);
-    glDisable(GL_DEPTH_TEST);
+void GlDevice::Compose(const DrawList& list, const Damage::Area& area) {
+    const Vector2Int size = list.screen.size, extent = area.max - area.min;
+    const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
+    glScissor(area.min.x, area.min.y, extent.x, extent.y);
     if (list.screen.draws.empty()) {
-        glEnable(GL_SCISSOR_TEST);
-        ScissorTo(whole, corner);
         ClearTo(Opaque(list.screen.background));
     } else {
         if (_screenSmoothed)
             _smoother.BindForReading();
         else
             _screen.BindForReading();
-        glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, area.min.x, area.min.y, area.max.x,
+                          area.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-
-    glEnable(GL_SCISSOR_TEST);
-    _quads.Upload(list.overlay);
     for (const QuadList::Batch& batch : list.overlay.batches()) {
-        ScissorTo(batch.clip.value_or(whole).Intersection(whole), corner);
+        ScissorTo(batch.clip.value_or(whole).Intersection(whole).Intersection(within));
         _quads.Draw(batch, glm::ortho(0.0f, whole.width, 0.0f, whole.height));
         ++_statistics.overlayDrawCalls;
     }
-    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::Show(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
+    const Vector2Int size = list.screen.size, end = corner + size;
+    ClearWindow(list, windowSize);
+    _composed.BindForReading();
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    _backdrop.Draw(windowSize, corner, size, _quads);
+    if (painter)
+        painter->Paint(windowSize, corner);
 }

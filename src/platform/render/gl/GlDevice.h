@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Damage.h"
 #include "platform/render/gl/Backdrop.h"
 #include "platform/render/gl/EdgeSmoother.h"
 #include "platform/render/gl/GlContext.h"
@@ -7,12 +8,21 @@
 #include "platform/render/gl/QuadPainter.h"
 
 /// Turns draw lists into pixels. Each camera's picture is kept, and drawn again only when its pass has changed, so
-/// an interface that moves over a still scene costs little.
+/// an interface that moves over a still scene costs little. So is the finished picture, scene and overlay, in which
+/// only the damage is drawn again.
 class GlDevice {
 public:
+    /// One that keeps nothing draws every picture anew in each frame, as a yardstick for one that keeps them.
+    enum class Keeping { Pictures, Nothing };
+
+    explicit GlDevice(Keeping keeping = Keeping::Pictures) : _keepsNothing(keeping == Keeping::Nothing) {}
+
     /// The painter, when there is one, draws last.
     void DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
     Picture Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
+
+    /// Has the next frame drawn whole, as when everything in it changes.
+    void RedrawWhole() { _redrawWhole = true; }
 
     const DrawList& drawn() const { return _drawn; }
     Graphics::Statistics statistics() const { return _statistics; }
@@ -20,12 +30,19 @@ public:
 private:
     /// Whether the context draws on the CPU, where four samples a pixel cost several times one.
     static bool SamplesAreDear();
+    void Draw(const DrawList& list);
     void DrawCameras(const DrawList& list);
     void DrawPass(const CameraPass& pass, RenderTarget& target, int samples);
     void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp);
-    void Present(const DrawList& list, Vector2Int corner);
+    /// Draws the scene's picture and the overlay into the finished picture, within `area` alone.
+    void Compose(const DrawList& list, const Damage::Area& area);
+    /// Puts the finished picture into the bound framebuffer, at `corner`, with what lies round it.
+    void Show(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
 
     GlContext _context;
+    bool _keepsNothing;
+    /// Whether the next frame must be drawn whole, whatever its damage.
+    bool _redrawWhole = true;
     /// Then a screen whose pass allows it is drawn with one sample a pixel, and its edges are smoothed after.
     bool _samplesAreDear = SamplesAreDear();
     /// Whether the screen's picture was drawn so, and is shown from the smoother.
@@ -36,7 +53,9 @@ private:
     QuadPainter _quads{_textures, _statistics};
     SampledBuffers _sampledBuffers;
     RenderTarget _screen;
-    /// The finished picture and the overlay are laid over one another.
+    /// The scene's picture with the overlay above it, as the last frame finished it.
+    RenderTarget _composed{RenderTarget::Depth::Untested};
+    /// The finished picture and what lies round it, for reading.
     RenderTarget _capture{RenderTarget::Depth::Untested};
     Backdrop _backdrop;
     EdgeSmoother _smoother;

@@ -1,0 +1,155 @@
+#include "platform/render/Damage.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+/// Areas are cut along a grid of this many pixels, so that neighbours meet and join.
+constexpr int Grid = 8;
+/// Two areas are drawn as one while that one is at most this much larger than both.
+constexpr float JoinedWaste = 1.3f;
+
+using Area = Damage::Area;
+
+/// An overlay item as it is drawn: with its batch's clip and textures.
+struct Placed {
+    const QuadList::Item* item;
+    const QuadList::Batch* batch;
+
+    bool operator==(const Placed& other) const {
+        return *item == *other.item && batch->sprites == other.batch->sprites && batch->glyphs == other.batch->glyphs &&
+               batch->clip == other.batch->clip;
+    }
+};
+
+std::vector<Placed> Flatten(const QuadList& quads) {
+    std::vector<Placed> placed;
+    placed.reserve(quads.items().size());
+    for (const QuadList::Batch& batch : quads.batches())
+        for (const QuadList::Item& item : quads.items().subspan(batch.first, batch.count))
+            placed.push_back({&item, &batch});
+    return placed;
+}
+
+Area Union(const Area& a, const Area& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+bool Overlap(const Area& a, const Area& b) {
+    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
+
+/// The pixels that an item may touch, out to the grid, and nothing outside its clip or the screen.
+std::optional<Area> Touched(const Placed& placed, Vector2Int screen) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Quad::Corner& corner : placed.item->quad.corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    if (placed.batch->clip) {
+        low = glm::max(low, glm::floor(placed.batch->clip->min()));
+        high = glm::min(high, glm::ceil(placed.batch->clip->max()));
+    }
+    // A pixel beyond each side, for any rounding of the rasteriser's.
+    const Vector2 min = glm::max(glm::floor(low) - 1.0f, Vector2(0)),
+                  max = glm::min(glm::ceil(high) + 1.0f, Vector2(screen));
+    if (!glm::all(glm::lessThan(min, max)))
+        return std::nullopt;
+    const Vector2Int gridMin = Vector2Int(min) / Grid * Grid;
+    const Vector2Int gridMax = glm::min((Vector2Int(max) + Grid - 1) / Grid * Grid, screen);
+    return Area{gridMin, gridMax};
+}
+
+/// Joins areas that overlap or lie close, and then the closest until few are left.
+void Join(std::vector<Area>& areas) {
+    const auto worthJoining = [](const Area& a, const Area& b) {
+        return Overlap(a, b) ||
+               static_cast<float>(Union(a, b).size()) <= JoinedWaste * static_cast<float>(a.size() + b.size());
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size();)
+                if (worthJoining(areas[i], areas[j])) {
+                    areas[i] = Union(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<ptrdiff_t>(j));
+                    joined = true;
+                    j = i + 1;
+                } else {
+                    ++j;
+                }
+    }
+    while (areas.size() > Damage::MostAreas) {
+        size_t bestI = 0, bestJ = 1;
+        int64_t leastWaste = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                if (const int64_t waste = Union(areas[i], areas[j]).size() - areas[i].size() - areas[j].size();
+                    waste < leastWaste) {
+                    leastWaste = waste;
+                    bestI = i;
+                    bestJ = j;
+                }
+        areas[bestI] = Union(areas[bestI], areas[bestJ]);
+        areas.erase(areas.begin() + static_cast<ptrdiff_t>(bestJ));
+    }
+}
+} // namespace
+
+int64_t Damage::Area::size() const {
+    const Vector2Int extent = glm::max(max - min, 0);
+    return int64_t{extent.x} * extent.y;
+}
+
+Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
+    // The scene is one picture, drawn again whole when anything in it changes.
+    if (drawn.screen != next.screen || drawn.overlayTextureVersions != next.overlayTextureVersions)
+        return Whole();
+    // A camera that drew into a texture again changed whatever shows that texture.
+    std::unordered_set<const Texture*> redrawn;
+    for (const CameraPass& rig : next.rigs)
+        if (std::ranges::find(drawn.rigs, rig) == drawn.rigs.end()) {
+            if (ShowsTexture(next.screen, *rig.target))
+                return Whole();
+            redrawn.insert(rig.target.get());
+        }
+
+    const Vector2Int screen = next.screen.size;
+    std::vector<Area> areas;
+    const auto add = [&](const Placed& placed) {
+        if (const std::optional<Area> area = Touched(placed, screen))
+            areas.push_back(*area);
+    };
+    // What both draw first and last is the same; between, an item that differs from the one in its place damages
+    // where each of them lies, and when the counts differ, every item between does.
+    const std::vector<Placed> before = Flatten(drawn.overlay), after = Flatten(next.overlay);
+    const size_t shortest = std::min(before.size(), after.size());
+    size_t head = 0, tail = 0;
+    while (head < shortest && before[head] == after[head])
+        ++head;
+    while (tail < shortest - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const std::span<const Placed> oldMiddle = std::span(before).subspan(head, before.size() - head - tail),
+                                  newMiddle = std::span(after).subspan(head, after.size() - head - tail);
+    for (size_t i = 0; i < std::max(oldMiddle.size(), newMiddle.size()); ++i) {
+        const bool paired = oldMiddle.size() == newMiddle.size();
+        if (paired && oldMiddle[i] == newMiddle[i])
+            continue;
+        if (i < oldMiddle.size())
+            add(oldMiddle[i]);
+        if (i < newMiddle.size())
+            add(newMiddle[i]);
+    }
+    if (!redrawn.empty())
+        for (const Placed& placed : after)
+            if (redrawn.contains(placed.batch->sprites.get()) || redrawn.contains(placed.batch->glyphs.get()))
+                add(placed);
+
+    Join(areas);
+    int64_t damaged = 0;
+    for (const Area& area : areas)
+        damaged += area.size();
+    if (static_cast<float>(damaged) > MostPartialShare * static_cast<float>(int64_t{screen.x} * screen.y))
+        return Whole();
+    return {.whole = false, .areas = std::move(areas)};
+}
