@@ -39,7 +39,7 @@ bool Overlap(const Area& a, const Area& b) {
     return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
 }
 
-/// The pixels that an item may touch, out to the grid, and nothing outside its clip or the screen.
+/// The pixels that an item may touch, within its clip and the screen.
 std::optional<Area> Touched(const Placed& placed, Vector2Int screen) {
     Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const Quad::Corner& corner : placed.item->quad.corners) {
@@ -51,13 +51,25 @@ std::optional<Area> Touched(const Placed& placed, Vector2Int screen) {
         high = glm::min(high, glm::ceil(placed.batch->clip->max()));
     }
     // A pixel beyond each side, for any rounding of the rasteriser's.
-    const Vector2 min = glm::max(glm::floor(low) - 1.0f, Vector2(0)),
-                  max = glm::min(glm::ceil(high) + 1.0f, Vector2(screen));
+    const Vector2Int min = glm::max(Vector2Int(glm::floor(low)) - 1, 0),
+                     max = glm::min(Vector2Int(glm::ceil(high)) + 1, screen);
     if (!glm::all(glm::lessThan(min, max)))
         return std::nullopt;
-    const Vector2Int gridMin = Vector2Int(min) / Grid * Grid;
-    const Vector2Int gridMax = glm::min((Vector2Int(max) + Grid - 1) / Grid * Grid, screen);
-    return Area{gridMin, gridMax};
+    return Area{min, max};
+}
+
+/// Out to the grid.
+Area OnGrid(const Area& area, Vector2Int screen) {
+    return {area.min / Grid * Grid, glm::min((area.max + Grid - 1) / Grid * Grid, screen)};
+}
+
+/// What the opaque items of `items` hide wholly.
+std::vector<Rect> Hidden(std::span<const Placed> items) {
+    std::vector<Rect> hidden;
+    for (const Placed& placed : items)
+        if (std::optional<Rect> place = QuadList::Hides(*placed.item))
+            hidden.push_back(placed.batch->clip ? place->Intersection(*placed.batch->clip) : *place);
+    return hidden;
 }
 
 /// Joins areas that overlap or lie close, and then the closest until few are left.
@@ -115,13 +127,9 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
         }
 
     const Vector2Int screen = next.screen.size;
-    std::vector<Area> areas;
-    const auto add = [&](const Placed& placed) {
-        if (const std::optional<Area> area = Touched(placed, screen))
-            areas.push_back(*area);
-    };
     // What both draw first and last is the same; between, an item that differs from the one in its place damages
-    // where each of them lies, and when the counts differ, every item between does.
+    // where each of them lies, and when the counts differ, every item between does. What an opaque item of the last
+    // ones hides cannot show, however it changed.
     const std::vector<Placed> before = Flatten(drawn.overlay), after = Flatten(next.overlay);
     const size_t shortest = std::min(before.size(), after.size());
     size_t head = 0, tail = 0;
@@ -129,6 +137,16 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
         ++head;
     while (tail < shortest - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
+    const std::vector<Rect> hidden = Hidden(std::span(after).last(tail));
+    std::vector<Area> areas;
+    const auto add = [&](const Placed& placed, bool mayBeHidden) {
+        const std::optional<Area> touched = Touched(placed, screen);
+        const auto hides = [&](const Rect& place) {
+            return place.Contains(Rect::MinMax(Vector2(touched->min), Vector2(touched->max)));
+        };
+        if (touched && !(mayBeHidden && std::ranges::any_of(hidden, hides)))
+            areas.push_back(OnGrid(*touched, screen));
+    };
     const std::span<const Placed> oldMiddle = std::span(before).subspan(head, before.size() - head - tail),
                                   newMiddle = std::span(after).subspan(head, after.size() - head - tail);
     for (size_t i = 0; i < std::max(oldMiddle.size(), newMiddle.size()); ++i) {
@@ -136,14 +154,14 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
         if (paired && oldMiddle[i] == newMiddle[i])
             continue;
         if (i < oldMiddle.size())
-            add(oldMiddle[i]);
+            add(oldMiddle[i], true);
         if (i < newMiddle.size())
-            add(newMiddle[i]);
+            add(newMiddle[i], true);
     }
     if (!redrawn.empty())
         for (const Placed& placed : after)
             if (redrawn.contains(placed.batch->sprites.get()) || redrawn.contains(placed.batch->glyphs.get()))
-                add(placed);
+                add(placed, false);
 
     Join(areas);
     int64_t damaged = 0;

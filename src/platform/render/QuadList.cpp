@@ -27,15 +27,20 @@ void QuadList::Clear() {
     _open = false;
 }
 
+std::optional<Rect> QuadList::Hides(const Item& item) {
+    const auto& [bottomLeft, topLeft, topRight, bottomRight] = item.quad.corners;
+    const bool upright = bottomLeft.position.x == topLeft.position.x && topRight.position.x == bottomRight.position.x &&
+                         bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
+    if (!item.opaque || !upright)
+        return std::nullopt;
+    return Rect::MinMax(glm::min(bottomLeft.position, topRight.position),
+                        glm::max(bottomLeft.position, topRight.position));
+}
+
 bool QuadList::Covers(const Rect& pixels) const {
     const auto hides = [&](const Item& item) {
-        const auto& [bottomLeft, topLeft, topRight, bottomRight] = item.quad.corners;
-        const bool upright =
-            bottomLeft.position.x == topLeft.position.x && topRight.position.x == bottomRight.position.x &&
-            bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
-        const Rect place = Rect::MinMax(glm::min(bottomLeft.position, topRight.position),
-                                        glm::max(bottomLeft.position, topRight.position));
-        return item.opaque && upright && place.Contains(pixels);
+        const std::optional<Rect> place = Hides(item);
+        return place && place->Contains(pixels);
     };
     return std::ranges::any_of(_batches, [&](const Batch& batch) {
         return (!batch.clip || batch.clip->Contains(pixels)) &&

@@ -78,6 +78,8 @@ public:
     /// Whether one opaque, upright quad hides all of a rectangle of screen pixels, so that nothing drawn before this
     /// list shows there.
     bool Covers(const Rect& pixels) const;
+    /// The screen pixels that an item hides all that lies behind, when it is opaque and upright; before its clip.
+    static std::optional<Rect> Hides(const Item& item);
 
     std::span<const Item> items() const { return _items; }
     std::span<const Batch> batches() const { return _batches; }

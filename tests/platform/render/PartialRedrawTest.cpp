@@ -111,18 +111,30 @@ TEST(DamageTest, FindsWhatChangedAndDrawsWholeWhatMostlyChanged) {
     }
 }
 
-TEST(DamageTest, KeepsFarChangesApartAndJoinsTheRestIntoAFew) {
+TEST(DamageTest, KeepsFarChangesApartAndLeavesOutWhatAnOpaqueItemHides) {
     QuadList before, after;
+    const auto both = [&](const Rect& place, Color32 color) {
+        for (QuadList* quads : {&before, &after})
+            quads->Add(Quad::Upright(place, {}, color));
+    };
     for (int i = 0; i < 10; ++i) {
         const Rect place{static_cast<float>(i % 2 * 80), static_cast<float>(i * 9), 4, 4};
         before.Add(Quad::Upright(place, {}, {255, 0, 0, 255}));
         after.Add(Quad::Upright(place, {}, {0, 0, 255, 255}));
     }
+    both({30, 30, 40, 40}, {0, 0, 0, 128});
+    before.Add(Quad::Upright({40, 40, 10, 10}, {}, {255, 0, 0, 255}));
+    after.Add(Quad::Upright({50, 50, 10, 10}, {}, {255, 0, 0, 255}));
+    both({38, 38, 24, 24}, {0, 0, 0, 255});
     const Damage damage = Damage::Between(Listing(before), Listing(after));
     ASSERT_FALSE(damage.whole);
     ASSERT_LE(damage.areas.size(), Damage::MostAreas);
     for (const Damage::Area& area : damage.areas)
-        EXPECT_LE(area.max.x - area.min.x, 24) << "a column on each side, never one across";
+        EXPECT_LE(area.max.x - area.min.x, 24) << "a column on each side, never one across, and nothing hidden";
+
+    after.Add(Quad::Upright({0, 0, 1, 1}, {}, {}));
+    EXPECT_TRUE(Covered(Damage::Between(Listing(before), Listing(after)), {100, 100})[55 * 100 + 55])
+        << "once an item above it changes, it shows";
 }
 
 /// Draws each frame both ways, kept and anew, and finds the two alike.
