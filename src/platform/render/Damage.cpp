@@ -115,10 +115,14 @@ int64_t Damage::Area::size() const {
 
 Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
     // The scene is one picture, drawn again whole when anything in it changes.
-    if (drawn.screen != next.screen || drawn.overlayTextureVersions != next.overlayTextureVersions)
+    if (drawn.screen != next.screen)
         return Whole();
-    // A camera that drew into a texture again changed whatever shows that texture.
+    // A texture that was updated, or that a camera drew into again, changed whatever shows it.
     std::unordered_set<const Texture*> redrawn;
+    for (const TextureVersion& shown : next.overlayTextures)
+        if (const auto before = std::ranges::find(drawn.overlayTextures, shown.texture, &TextureVersion::texture);
+            before != drawn.overlayTextures.end() && before->version != shown.version)
+            redrawn.insert(shown.texture);
     for (const CameraPass& rig : next.rigs)
         if (std::ranges::find(drawn.rigs, rig) == drawn.rigs.end()) {
             if (ShowsTexture(next.screen, *rig.target))

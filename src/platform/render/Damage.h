@@ -25,6 +25,6 @@ struct Damage {
     static Damage Whole() { return {}; }
 
     /// What differs between the picture of `drawn` and that of `next`. Only the overlay is told apart item by item:
-    /// any change to the screen's scene, or to a texture that it shows, damages it all.
+    /// any change to the screen's scene, or to a texture that the scene shows, damages it all.
     static Damage Between(const DrawList& drawn, const DrawList& next);
 };

@@ -32,7 +32,7 @@ bool OwnsItsTexture(const Camera& camera) {
 void Graphics::Compose(const QuadList& overlay) {
     auto& [builder, list, device, yardstick, painter] = Global<GraphicsState>();
     list.overlay = overlay;
-    list.overlayTextureVersions = SumOfTextureVersions(overlay);
+    ListTextureVersions(overlay, list.overlayTextures);
     // A screen that the overlay hides wholly is neither gathered nor drawn, so its shaders wait until it shows.
     const Screen& screen = Screen::Instance();
     const bool hidden = overlay.Covers(Rect(0, 0, screen.width, screen.height));

@@ -21,17 +21,19 @@ DrawList Listing(const QuadList& overlay) {
     DrawList list;
     list.screen.size = {100, 100};
     list.overlay = overlay;
+    ListTextureVersions(overlay, list.overlayTextures);
     return list;
 }
 
 TEST(DamageTest, FindsWhatChangedAndDrawsWholeWhatMostlyChanged) {
     const Rect left{10, 10, 10, 10}, right{80, 70, 10, 10};
-    const auto sprite = std::make_shared<Texture>(Picture(1, 1, Color32{255, 255, 255, 255}));
-    const auto two = [](const Rect& a, const Rect& b) {
+    const auto sprite = std::make_shared<Texture>(Picture(1, 1, Color32{255, 255, 255, 255})),
+               other = std::make_shared<Texture>(Picture(1, 1, Color32{255, 255, 255, 255}));
+    const auto two = [&](const Rect& a, const Rect& b) {
         QuadList quads;
         quads.Add(Quad::Upright(a, {}, {255, 0, 0, 255}));
         quads.EndBatch();
-        quads.Add(Quad::Upright(b, {}, {0, 255, 0, 255}));
+        quads.Add(Quad::Upright(b, {0, 0, 1, 1}, {0, 255, 0, 255}), sprite);
         return quads;
     };
     struct Case {
@@ -52,7 +54,7 @@ TEST(DamageTest, FindsWhatChangedAndDrawsWholeWhatMostlyChanged) {
          [&](DrawList& list) {
              list.overlay.Clear();
              list.overlay.Add(Quad::Upright(left, {}, {255, 0, 0, 128}));
-             list.overlay.Add(Quad::Upright(right, {}, {0, 255, 0, 255}));
+             list.overlay.Add(Quad::Upright(right, {0, 0, 1, 1}, {0, 255, 0, 255}), sprite);
          },
          {{15, 15}, {10, 10}, {19, 19}},
          {{85, 75}, {50, 50}}},
@@ -68,7 +70,7 @@ TEST(DamageTest, FindsWhatChangedAndDrawsWholeWhatMostlyChanged) {
              list.overlay.Clear();
              list.overlay.Add(Quad::Upright(left, {}, {255, 0, 0, 255}));
              list.overlay.Clip(Rect{80, 70, 5, 10});
-             list.overlay.Add(Quad::Upright(right, {}, {0, 255, 0, 255}));
+             list.overlay.Add(Quad::Upright(right, {0, 0, 1, 1}, {0, 255, 0, 255}), sprite);
          },
          {{87, 75}},
          {{15, 15}}},
@@ -77,11 +79,14 @@ TEST(DamageTest, FindsWhatChangedAndDrawsWholeWhatMostlyChanged) {
              list.overlay.Clear();
              list.overlay.Add(Quad::Upright(left, {}, {255, 0, 0, 255}));
              list.overlay.EndBatch();
-             list.overlay.Add(Quad::Upright(right, {}, {0, 255, 0, 255}), sprite);
+             list.overlay.Add(Quad::Upright(right, {0, 0, 1, 1}, {0, 255, 0, 255}), other);
          },
          {{85, 75}},
          {{15, 15}}},
-        {"a texture's new pixels", [](DrawList& list) { ++list.overlayTextureVersions; }, {}, {}},
+        {"a texture's new pixels",
+         [](DrawList& list) { ++list.overlayTextures.at(0).version; },
+         {{85, 75}},
+         {{15, 15}}},
         {"the scene",
          [](DrawList& list) {
              list.screen.background = {1, 0, 0, 1};
@@ -214,7 +219,7 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
              piece.transform().localPosition({-2, -1, -1});
          },
          false},
-        {"a texture's new pixels", [&] { sprite->Update(std::make_shared<Picture>(2, 2, Green)); }, false},
+        {"a texture's new pixels", [&] { sprite->Update(std::make_shared<Picture>(2, 2, Green)); }, true},
         {"a screen wider than a portrait",
          [] {
              Screen::Instance() = {100, 100, 60};
