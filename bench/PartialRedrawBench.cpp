@@ -3,6 +3,7 @@
 // little moves.
 #include "PlayedGame.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Damage.h"
 #include "platform/render/Graphics.h"
 
 namespace {
@@ -64,3 +65,21 @@ void ChestPopupDrawnInPart(benchmark::State& state) {
 BENCHMARK(ChestPopupDrawnInPart)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace
+
+/// Finding the damage when each of a popup's many items moves, as while it comes in, and when each of many small
+/// twinkles far apart changes.
+void DamageOfManyItems(benchmark::State& state) {
+    const bool twinkles = state.range() == 1;
+    DrawList drawn, next;
+    drawn.screen.size = next.screen.size = {540, 960};
+    for (int i = 0; i < 800; ++i) {
+        const Rect place = twinkles ? Rect{static_cast<float>(i % 18 * 30), static_cast<float>(i / 18 * 30), 4, 4}
+                                    : Rect{static_cast<float>(i * 37 % 520), static_cast<float>(i * 53 % 940), 14, 20};
+        drawn.overlay.Add(Quad::Upright(place, {}, {255, 255, 255, 200}));
+        next.overlay.Add(Quad::Upright(twinkles ? place : Rect{place.x + 0.5f, place.y + 3, 14, 20}, {},
+                                       {255, 255, 255, static_cast<uint8_t>(twinkles ? 100 : 200)}));
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Damage::Between(drawn, next));
+}
+BENCHMARK(DamageOfManyItems)->ArgName("twinkles")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -58,9 +58,9 @@ std::optional<Area> Touched(const Placed& placed, Vector2Int screen) {
     return Area{min, max};
 }
 
-/// Out to the grid.
-Area OnGrid(const Area& area, Vector2Int screen) {
-    return {area.min / Grid * Grid, glm::min((area.max + Grid - 1) / Grid * Grid, screen)};
+/// Out to a grid of `grid` pixels.
+Area OnGrid(const Area& area, int grid, Vector2Int screen) {
+    return {area.min / grid * grid, glm::min((area.max + grid - 1) / grid * grid, screen)};
 }
 
 /// What the opaque items of `items` hide wholly.
@@ -72,25 +72,63 @@ std::vector<Rect> Hidden(std::span<const Placed> items) {
     return hidden;
 }
 
-/// Joins areas that overlap or lie close, and then the closest until few are left.
-void Join(std::vector<Area>& areas) {
-    const auto worthJoining = [](const Area& a, const Area& b) {
-        return Overlap(a, b) ||
-               static_cast<float>(Union(a, b).size()) <= JoinedWaste * static_cast<float>(a.size() + b.size());
-    };
+/// Sweeps until no two are worth joining; the order of the areas does not matter.
+template <class Worth>
+void JoinNear(std::vector<Area>& areas, const Worth& worthJoining) {
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < areas.size(); ++i)
             for (size_t j = i + 1; j < areas.size();)
                 if (worthJoining(areas[i], areas[j])) {
                     areas[i] = Union(areas[i], areas[j]);
-                    areas.erase(areas.begin() + static_cast<ptrdiff_t>(j));
+                    areas[j] = areas.back();
+                    areas.pop_back();
                     joined = true;
-                    j = i + 1;
                 } else {
                     ++j;
                 }
     }
+}
+
+/// Many areas marked on a grid of `grid` pixels, as the runs of marked cells in each row, those of one span in rows
+/// that follow each other joined.
+std::vector<Area> Coarsened(const std::vector<Area>& areas, int grid, Vector2Int screen) {
+    const Vector2Int cells = (screen + grid - 1) / grid;
+    std::vector<bool> marked(static_cast<size_t>(cells.x * cells.y));
+    for (const Area& area : areas)
+        for (int y = area.min.y / grid; y <= (area.max.y - 1) / grid; ++y)
+            for (int x = area.min.x / grid; x <= (area.max.x - 1) / grid; ++x)
+                marked[static_cast<size_t>(y * cells.x + x)] = true;
+    std::vector<Area> runs;
+    for (int y = 0; y < cells.y; ++y)
+        for (int x = 0; x < cells.x; ++x) {
+            if (!marked[static_cast<size_t>(y * cells.x + x)])
+                continue;
+            const int start = x;
+            while (x + 1 < cells.x && marked[static_cast<size_t>(y * cells.x + x + 1)])
+                ++x;
+            const Area run{{start * grid, y * grid}, glm::min(Vector2Int(x + 1, y + 1) * grid, screen)};
+            const auto above = std::ranges::find_if(runs, [&](const Area& each) {
+                return each.min.x == run.min.x && each.max.x == run.max.x && each.max.y == run.min.y;
+            });
+            if (above != runs.end())
+                above->max.y = run.max.y;
+            else
+                runs.push_back(run);
+        }
+    return runs;
+}
+
+/// Joins areas that overlap or lie close, and then the closest until few are left.
+void Join(std::vector<Area>& areas, Vector2Int screen) {
+    // Joining many would take long, so they are first marked on a coarser grid.
+    constexpr size_t ManyAreas = 64;
+    for (int grid = Grid * 4; areas.size() > ManyAreas; grid *= 2)
+        areas = Coarsened(areas, grid, screen);
+    JoinNear(areas, [](const Area& a, const Area& b) {
+        return Overlap(a, b) ||
+               static_cast<float>(Union(a, b).size()) <= JoinedWaste * static_cast<float>(a.size() + b.size());
+    });
     while (areas.size() > Damage::MostAreas) {
         size_t bestI = 0, bestJ = 1;
         int64_t leastWaste = std::numeric_limits<int64_t>::max();
@@ -103,7 +141,8 @@ void Join(std::vector<Area>& areas) {
                     bestJ = j;
                 }
         areas[bestI] = Union(areas[bestI], areas[bestJ]);
-        areas.erase(areas.begin() + static_cast<ptrdiff_t>(bestJ));
+        areas[bestJ] = areas.back();
+        areas.pop_back();
     }
 }
 } // namespace
@@ -149,7 +188,7 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
             return place.Contains(Rect::MinMax(Vector2(touched->min), Vector2(touched->max)));
         };
         if (touched && !(mayBeHidden && std::ranges::any_of(hidden, hides)))
-            areas.push_back(OnGrid(*touched, screen));
+            areas.push_back(OnGrid(*touched, Grid, screen));
     };
     const std::span<const Placed> oldMiddle = std::span(before).subspan(head, before.size() - head - tail),
                                   newMiddle = std::span(after).subspan(head, after.size() - head - tail);
@@ -167,7 +206,7 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
             if (redrawn.contains(placed.batch->sprites.get()) || redrawn.contains(placed.batch->glyphs.get()))
                 add(placed, false);
 
-    Join(areas);
+    Join(areas, screen);
     int64_t damaged = 0;
     for (const Area& area : areas)
         damaged += area.size();

@@ -140,6 +140,16 @@ TEST(DamageTest, KeepsFarChangesApartAndLeavesOutWhatAnOpaqueItemHides) {
     after.Add(Quad::Upright({0, 0, 1, 1}, {}, {}));
     EXPECT_TRUE(Covered(Damage::Between(Listing(before), Listing(after)), {100, 100})[55 * 100 + 55])
         << "once an item above it changes, it shows";
+
+    QuadList dim, lit;
+    for (int i = 0; i < 200; ++i) {
+        const Rect place{static_cast<float>(i % 20 * 5), static_cast<float>(i / 20 * 10), 1, 1};
+        dim.Add(Quad::Upright(place, {}, {255, 255, 255, 100}));
+        lit.Add(Quad::Upright(place, {}, {255, 255, 255, 200}));
+    }
+    const std::vector<bool> twinkled = Covered(Damage::Between(Listing(dim), Listing(lit)), {100, 100});
+    for (int i = 0; i < 200; ++i)
+        EXPECT_TRUE(twinkled[static_cast<size_t>(i / 20 * 10 * 100 + i % 20 * 5)]) << "many far apart, " << i;
 }
 
 /// Draws each frame both ways, kept and anew, and finds the two alike.
