@@ -158,7 +158,7 @@ protected:
     /// Fails at the first pixel that differs. Gives the share of the screen that the kept picture drew again.
     double DrawBothWays() {
         Graphics::Compose(overlay);
-        const Picture partial = Graphics::Capture();
+        const Picture& partial = drawn = Graphics::Capture();
         const int64_t redrawn = Graphics::statistics().redrawnPixels;
         const Picture whole = Graphics::CaptureWhole();
         EXPECT_EQ(partial.width, whole.width);
@@ -171,6 +171,9 @@ protected:
         const Screen& screen = Screen::Instance();
         return static_cast<double>(redrawn) / (screen.width * screen.height);
     }
+
+    /// The last picture of the kept one.
+    Picture drawn;
 };
 
 TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
@@ -230,11 +233,7 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
          },
          false},
         {"a texture's new pixels", [&] { sprite->Update(std::make_shared<Picture>(2, 2, Green)); }, true},
-        {"a screen wider than a portrait",
-         [] {
-             Screen::Instance() = {100, 100, 60};
-         },
-         true},
+        {"a window wider than a portrait", [] { Screen::Instance().spareWidth = 60; }, false},
         {"a sprite that moves in it",
          [&] {
              at = {70, 60};
@@ -246,6 +245,8 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
         step.change();
         fill();
         const double redrawn = DrawBothWays();
+        EXPECT_THAT(drawn.at(Screen::Instance().left() + 95, 90), LooksLike(Color32{40, 40, 40, 255}))
+            << "the screen where the window shows it";
         if (step.partial)
             EXPECT_LT(redrawn, 0.5);
         else

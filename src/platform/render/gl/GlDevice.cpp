@@ -20,9 +20,9 @@ void ClearWindow(const DrawList& list, Vector2Int windowSize) {
         ClearTo(Opaque(list.screen.background));
 }
 
-void ScissorTo(const Rect& pixels) {
+void ScissorTo(const Rect& pixels, Vector2Int corner) {
     const Vector2Int min = glm::round(pixels.min()), size = glm::max(Vector2Int(glm::round(pixels.max())) - min, 0);
-    glScissor(min.x, min.y, size.x, size.y);
+    glScissor(corner.x + min.x, corner.y + min.y, size.x, size.y);
 }
 } // namespace
 
@@ -32,13 +32,13 @@ bool GlDevice::SamplesAreDear() {
 }
 
 void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    Draw(list);
+    Draw(list, windowSize, corner);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Show(list, windowSize, corner, painter);
 }
 
 Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    Draw(list);
+    Draw(list, windowSize, corner);
     _capture.Begin(windowSize, 1, _sampledBuffers);
     Show(list, windowSize, corner, painter);
 
@@ -48,11 +48,16 @@ Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2In
     return picture;
 }
 
-void GlDevice::Draw(const DrawList& list) {
-    const Damage damage = std::exchange(_redrawWhole, _keepsNothing) ? Damage::Whole() : Damage::Between(_drawn, list);
+void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner) {
+    // The picture is kept where the window shows it, so that each pixel is drawn as it would be into the window.
+    const bool resized = std::exchange(_composedWindow, windowSize) != windowSize;
+    const bool moved = std::exchange(_composedCorner, corner) != corner || resized;
+    const Damage damage =
+        std::exchange(_redrawWhole, _keepsNothing) || moved ? Damage::Whole() : Damage::Between(_drawn, list);
     DrawCameras(list);
     const Vector2Int size = list.screen.size;
-    _composed.Begin(size, 1, _sampledBuffers);
+    _composed.Begin(windowSize, 1, _sampledBuffers);
+    glViewport(corner.x, corner.y, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
     _quads.Upload(list.overlay);
@@ -131,9 +136,10 @@ void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool
 }
 
 void GlDevice::Compose(const DrawList& list, const Damage::Area& area) {
-    const Vector2Int size = list.screen.size, extent = area.max - area.min;
+    const Vector2Int size = list.screen.size, extent = area.max - area.min, corner = _composedCorner,
+                     min = corner + area.min, max = corner + area.max;
     const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
-    glScissor(area.min.x, area.min.y, extent.x, extent.y);
+    glScissor(min.x, min.y, extent.x, extent.y);
     if (list.screen.draws.empty()) {
         ClearTo(Opaque(list.screen.background));
     } else {
@@ -141,11 +147,11 @@ void GlDevice::Compose(const DrawList& list, const Damage::Area& area) {
             _smoother.BindForReading();
         else
             _screen.BindForReading();
-        glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, area.min.x, area.min.y, area.max.x,
-                          area.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, min.x, min.y, max.x, max.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     for (const QuadList::Batch& batch : list.overlay.batches()) {
-        ScissorTo(batch.clip.value_or(whole).Intersection(whole).Intersection(within));
+        ScissorTo(batch.clip.value_or(whole).Intersection(whole).Intersection(within), corner);
         _quads.Draw(batch, glm::ortho(0.0f, whole.width, 0.0f, whole.height));
         ++_statistics.overlayDrawCalls;
     }
@@ -155,7 +161,8 @@ void GlDevice::Show(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     const Vector2Int size = list.screen.size, end = corner + size;
     ClearWindow(list, windowSize);
     _composed.BindForReading();
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(corner.x, corner.y, end.x, end.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     _backdrop.Draw(windowSize, corner, size, _quads);
     if (painter)
         painter->Paint(windowSize, corner);

@@ -30,11 +30,11 @@ public:
 private:
     /// Whether the context draws on the CPU, where four samples a pixel cost several times one.
     static bool SamplesAreDear();
-    void Draw(const DrawList& list);
+    void Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner);
     void DrawCameras(const DrawList& list);
     void DrawPass(const CameraPass& pass, RenderTarget& target, int samples);
     void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp);
-    /// Draws the scene's picture and the overlay into the finished picture, within `area` alone.
+    /// Draws the scene's picture and the overlay into the finished picture, within `area` of the screen alone.
     void Compose(const DrawList& list, const Damage::Area& area);
     /// Puts the finished picture into the bound framebuffer, at `corner`, with what lies round it.
     void Show(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
@@ -53,8 +53,10 @@ private:
     QuadPainter _quads{_textures, _statistics};
     SampledBuffers _sampledBuffers;
     RenderTarget _screen;
-    /// The scene's picture with the overlay above it, as the last frame finished it.
+    /// The scene's picture with the overlay above it, as the last frame finished it, at the screen's place in a window
+    /// of that size.
     RenderTarget _composed{RenderTarget::Depth::Untested};
+    Vector2Int _composedWindow, _composedCorner;
     /// The finished picture and what lies round it, for reading.
     RenderTarget _capture{RenderTarget::Depth::Untested};
     Backdrop _backdrop;
