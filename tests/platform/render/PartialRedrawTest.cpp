@@ -247,10 +247,13 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
         const double redrawn = DrawBothWays();
         EXPECT_THAT(drawn.at(Screen::Instance().left() + 95, 90), LooksLike(Color32{40, 40, 40, 255}))
             << "the screen where the window shows it";
-        if (step.partial)
+        if (step.partial) {
             EXPECT_LT(redrawn, 0.5);
-        else
+        } else {
             EXPECT_EQ(redrawn, 1);
+            // A frame drawn whole is not kept, so the next, here the same again, begins to keep one.
+            EXPECT_EQ(DrawBothWays(), 1);
+        }
     }
 }
 } // namespace

@@ -32,15 +32,13 @@ bool GlDevice::SamplesAreDear() {
 }
 
 void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    Draw(list, windowSize, corner);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Show(list, windowSize, corner, painter);
+    Draw(list, windowSize, corner, [] { glBindFramebuffer(GL_FRAMEBUFFER, 0); });
+    Surround(list, windowSize, corner, painter);
 }
 
 Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    Draw(list, windowSize, corner);
-    _capture.Begin(windowSize, 1, _sampledBuffers);
-    Show(list, windowSize, corner, painter);
+    Draw(list, windowSize, corner, [&] { _capture.Begin(windowSize, 1, _sampledBuffers); });
+    Surround(list, windowSize, corner, painter);
 
     Picture picture(windowSize.x, windowSize.y);
     _capture.BindForReading();
@@ -48,28 +46,48 @@ Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2In
     return picture;
 }
 
-void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner) {
+void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner,
+                    const std::function<void()>& bindTarget) {
     // The picture is kept where the window shows it, so that each pixel is drawn as it would be into the window.
     const bool resized = std::exchange(_composedWindow, windowSize) != windowSize;
     const bool moved = std::exchange(_composedCorner, corner) != corner || resized;
-    const Damage damage =
+    Damage damage =
         std::exchange(_redrawWhole, _keepsNothing) || moved ? Damage::Whole() : Damage::Between(_drawn, list);
     DrawCameras(list);
-    const Vector2Int size = list.screen.size;
-    _composed.Begin(windowSize, 1, _sampledBuffers);
+    const Vector2Int size = list.screen.size, end = corner + size;
+    const Damage::Area whole{{0, 0}, size};
+    // A frame drawn whole goes straight to the target, and costs what it did before any picture was kept. The
+    // picture is kept only while frames change in part, from the first of them on, which is drawn whole into it.
+    const bool kept = !damage.whole;
+    if (kept && !std::exchange(_kept, true))
+        damage = Damage::Whole();
+    _kept = kept;
+    if (kept)
+        _composed.Begin(windowSize, 1, _sampledBuffers);
+    else
+        bindTarget();
+    if (!kept)
+        ClearWindow(list, windowSize);
     glViewport(corner.x, corner.y, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
     _quads.Upload(list.overlay);
     if (damage.whole) {
-        Compose(list, {{0, 0}, size});
-        _statistics.redrawnPixels = Damage::Area{{0, 0}, size}.size();
+        Compose(list, whole);
+        _statistics.redrawnPixels = whole.size();
     }
     for (const Damage::Area& area : damage.areas) {
         Compose(list, area);
         _statistics.redrawnPixels += area.size();
     }
     glDisable(GL_SCISSOR_TEST);
+    if (!kept)
+        return;
+    bindTarget();
+    ClearWindow(list, windowSize);
+    _composed.BindForReading();
+    glBlitFramebuffer(corner.x, corner.y, end.x, end.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void GlDevice::DrawCameras(const DrawList& list) {
@@ -157,13 +175,8 @@ void GlDevice::Compose(const DrawList& list, const Damage::Area& area) {
     }
 }
 
-void GlDevice::Show(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    const Vector2Int size = list.screen.size, end = corner + size;
-    ClearWindow(list, windowSize);
-    _composed.BindForReading();
-    glBlitFramebuffer(corner.x, corner.y, end.x, end.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    _backdrop.Draw(windowSize, corner, size, _quads);
+void GlDevice::Surround(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
+    _backdrop.Draw(windowSize, corner, list.screen.size, _quads);
     if (painter)
         painter->Paint(windowSize, corner);
 }

@@ -7,9 +7,11 @@
 #include "platform/render/gl/MeshPainter.h"
 #include "platform/render/gl/QuadPainter.h"
 
+#include <functional>
+
 /// Turns draw lists into pixels. Each camera's picture is kept, and drawn again only when its pass has changed, so
-/// an interface that moves over a still scene costs little. So is the finished picture, scene and overlay, in which
-/// only the damage is drawn again.
+/// an interface that moves over a still scene costs little. So is the finished picture, scene and overlay, while
+/// frames change only in part: then only their damage is drawn again.
 class GlDevice {
 public:
     /// One that keeps nothing draws every picture anew in each frame, as a yardstick for one that keeps them.
@@ -30,14 +32,15 @@ public:
 private:
     /// Whether the context draws on the CPU, where four samples a pixel cost several times one.
     static bool SamplesAreDear();
-    void Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner);
+    /// Draws the frame into the target that `bindTarget` binds, or into the kept picture and from there into it.
+    void Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner, const std::function<void()>& bindTarget);
     void DrawCameras(const DrawList& list);
     void DrawPass(const CameraPass& pass, RenderTarget& target, int samples);
     void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp);
-    /// Draws the scene's picture and the overlay into the finished picture, within `area` of the screen alone.
+    /// Draws the scene's picture and the overlay into the bound framebuffer, within `area` of the screen alone.
     void Compose(const DrawList& list, const Damage::Area& area);
-    /// Puts the finished picture into the bound framebuffer, at `corner`, with what lies round it.
-    void Show(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
+    /// Draws what lies round the screen, at `corner` of the bound framebuffer, and the painter above.
+    void Surround(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
 
     GlContext _context;
     bool _keepsNothing;
@@ -57,6 +60,8 @@ private:
     /// of that size.
     RenderTarget _composed{RenderTarget::Depth::Untested};
     Vector2Int _composedWindow, _composedCorner;
+    /// Whether the kept picture holds the last frame.
+    bool _kept = false;
     /// The finished picture and what lies round it, for reading.
     RenderTarget _capture{RenderTarget::Depth::Untested};
     Backdrop _backdrop;
