@@ -211,7 +211,8 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     };
     const Step steps[] = {
         {"the first frame", [] {}, false},
-        {"the same frame", [] {}, true},
+        // The first frame is drawn whole, and not kept; the next begins to keep one, and is drawn whole into it.
+        {"the same frame", [] {}, false},
         {"a sprite that moves by part of a pixel", [&] { at += Vector2(3.3f, 1.7f); }, true},
         {"a fade", [&] { fade = 0.5f; }, true},
         {"a clip",
@@ -232,6 +233,17 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
              piece.transform().localPosition({-2, -1, -1});
          },
          false},
+        {"the scene moving on",
+         [&] {
+             piece.transform().localPosition({-1, -1, -1});
+         },
+         false},
+        {"the scene moving on, until the picture is no longer kept",
+         [&] {
+             piece.transform().localPosition({0, -1, -1});
+         },
+         false},
+        {"the same frame again, which begins to keep one", [] {}, false},
         {"a texture's new pixels", [&] { sprite->Update(std::make_shared<Picture>(2, 2, Green)); }, true},
         {"a window wider than a portrait", [] { Screen::Instance().spareWidth = 60; }, false},
         {"a sprite that moves in it",
@@ -251,8 +263,6 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
             EXPECT_LT(redrawn, 0.5);
         } else {
             EXPECT_EQ(redrawn, 1);
-            // A frame drawn whole is not kept, so the next, here the same again, begins to keep one.
-            EXPECT_EQ(DrawBothWays(), 1);
         }
     }
 }

@@ -4,6 +4,9 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace {
+/// The frames drawn whole in a row after which the picture is no longer kept.
+constexpr int KeptThroughWhole = 2;
+
 void ClearTo(Color color) {
     glDepthMask(true);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -56,12 +59,13 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     DrawCameras(list);
     const Vector2Int size = list.screen.size, end = corner + size;
     const Damage::Area whole{{0, 0}, size};
-    // A frame drawn whole goes straight to the target, and costs what it did before any picture was kept. The
-    // picture is kept only while frames change in part, from the first of them on, which is drawn whole into it.
-    const bool kept = !damage.whole;
-    if (kept && !std::exchange(_kept, true))
+    // Frames drawn whole go straight to the target, and cost what they did before any picture was kept. The picture
+    // is kept while frames change in part, from the first of them on, which is drawn whole into it, and through a
+    // few drawn whole among them, as when a popup's chest shakes.
+    _wholeInARow = damage.whole ? _wholeInARow + 1 : 0;
+    const bool kept = _wholeInARow == 0 || (_kept && _wholeInARow <= KeptThroughWhole);
+    if (!std::exchange(_kept, kept))
         damage = Damage::Whole();
-    _kept = kept;
     if (kept)
         _composed.Begin(windowSize, 1, _sampledBuffers);
     else

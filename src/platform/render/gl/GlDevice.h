@@ -62,6 +62,7 @@ private:
     Vector2Int _composedWindow, _composedCorner;
     /// Whether the kept picture holds the last frame.
     bool _kept = false;
+    int _wholeInARow = 0;
     /// The finished picture and what lies round it, for reading.
     RenderTarget _capture{RenderTarget::Depth::Untested};
     Backdrop _backdrop;
