@@ -79,6 +79,7 @@ void FullBoardDrawn(benchmark::State& state) {
     FoldingBoard board;
     const auto runDrawnFrame = [&] {
         board.RunFrame();
+        Graphics::RedrawWhole();
         benchmark::DoNotOptimize(Graphics::Capture());
     };
     runDrawnFrame();

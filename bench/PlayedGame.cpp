@@ -35,6 +35,7 @@ void PlayedGame::RunFrame() {
 }
 
 void PlayedGame::CountDrawing(benchmark::State& state) {
+    Graphics::RedrawWhole();
     Graphics::Capture();
     state.counters["drawCalls"] = Graphics::statistics().drawCalls;
     state.counters["canvasDrawCalls"] = Graphics::statistics().overlayDrawCalls;
@@ -43,5 +44,6 @@ void PlayedGame::CountDrawing(benchmark::State& state) {
 
 void PlayedGame::RunDrawnFrame() {
     RunFrame();
+    Graphics::RedrawWhole();
     benchmark::DoNotOptimize(Graphics::Capture());
 }

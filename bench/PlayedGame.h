@@ -29,9 +29,9 @@ public:
     void Send(std::string_view command);
     /// All of a frame but its drawing.
     static void RunFrame();
-    /// A whole frame, drawn into memory.
+    /// A whole frame, drawn into memory: the whole picture, as when the camera moves.
     static void RunDrawnFrame();
-    /// Draws the last frame, and reports what that took.
+    /// Draws the last frame whole, and reports what that took.
     static void CountDrawing(benchmark::State& state);
 
     /// Times `runFrame`, the logic of a frame, beside `LogicBudgetUs`. Unless something happens in the frames, it fails

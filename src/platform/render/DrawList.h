@@ -78,12 +78,21 @@ struct CameraPass {
     bool operator==(const CameraPass&) const = default;
 };
 
+/// A texture shown, and how often it had been updated then.
+struct TextureVersion {
+    const Texture* texture = nullptr;
+    uint32_t version = 0;
+
+    bool operator==(const TextureVersion&) const = default;
+};
+
 struct DrawList {
     /// Only those whose textures are shown.
     std::vector<CameraPass> rigs;
     CameraPass screen;
     QuadList overlay;
-    uint64_t overlayTextureVersions = 0;
+    /// Each texture that the overlay shows, once.
+    std::vector<TextureVersion> overlayTextures;
 
     bool operator==(const DrawList&) const = default;
 };
@@ -111,6 +120,15 @@ bool ShowsTexture(const Source& source, const Texture& texture) {
     bool shown = false;
     ForEachTexture(source, [&](const Texture& each) { shown |= &each == &texture; });
     return shown;
+}
+
+/// Refills `versions` with each texture that `quads` show, once.
+inline void ListTextureVersions(const QuadList& quads, std::vector<TextureVersion>& versions) {
+    versions.clear();
+    ForEachTexture(quads, [&](const Texture& each) {
+        if (std::ranges::find(versions, &each, &TextureVersion::texture) == versions.end())
+            versions.push_back({&each, each.version()});
+    });
 }
 
 template <class Source>

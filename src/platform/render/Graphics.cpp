@@ -11,6 +11,8 @@ struct GraphicsState {
     ViewBuilder builder;
     DrawList composed;
     std::optional<GlDevice> device;
+    /// Keeps nothing, for `CaptureWhole`.
+    std::optional<GlDevice> yardstick;
     IOverlayPainter* overlayPainter = nullptr;
 };
 
@@ -28,14 +30,14 @@ bool OwnsItsTexture(const Camera& camera) {
 } // namespace
 
 void Graphics::Compose(const QuadList& overlay) {
-    auto& [builder, list, device, painter] = Global<GraphicsState>();
+    auto& [builder, list, device, yardstick, painter] = Global<GraphicsState>();
     // A screen that the overlay hides wholly is neither gathered nor drawn, so its shaders wait until it shows; nor is
     // the overlay beneath the cover, so that what moves there, unseen, draws no frame.
     const Screen& screen = Screen::Instance();
     const Rect whole(0, 0, screen.width, screen.height);
     list.overlay = overlay;
     list.overlay.DropCovered(whole);
-    list.overlayTextureVersions = SumOfTextureVersions(list.overlay);
+    ListTextureVersions(list.overlay, list.overlayTextures);
     const bool hidden = list.overlay.Covers(whole);
     builder.Build(hidden ? nullptr : Camera::Main().get(), list.screen);
 
@@ -62,11 +64,29 @@ void Graphics::DrawToWindow(Vector2Int windowSize, Vector2Int corner) {
                              Global<GraphicsState>().overlayPainter);
 }
 
-Picture Graphics::Capture() {
+namespace {
+Picture CaptureOn(GlDevice& device) {
     const DrawList& list = Global<GraphicsState>().composed;
     const Screen& screen = Screen::Instance();
-    return TheDevice().Capture(list, list.screen.size + Vector2Int(screen.spareWidth, 0), {screen.left(), 0},
-                               Global<GraphicsState>().overlayPainter);
+    return device.Capture(list, list.screen.size + Vector2Int(screen.spareWidth, 0), {screen.left(), 0},
+                          Global<GraphicsState>().overlayPainter);
+}
+} // namespace
+
+Picture Graphics::Capture() {
+    return CaptureOn(TheDevice());
+}
+
+Picture Graphics::CaptureWhole() {
+    TheDevice();
+    std::optional<GlDevice>& yardstick = Global<GraphicsState>().yardstick;
+    return CaptureOn(yardstick ? *yardstick : yardstick.emplace(GlDevice::Keeping::Nothing));
+}
+
+void Graphics::RedrawWhole() {
+    // A new device draws its first frame whole.
+    if (std::optional<GlDevice>& device = Global<GraphicsState>().device)
+        device->RedrawWhole();
 }
 
 void Graphics::overlayPainter(IOverlayPainter* painter) {
@@ -84,6 +104,7 @@ void Graphics::Release() {
     GraphicsState& state = Global<GraphicsState>();
     if (state.device && state.overlayPainter)
         state.overlayPainter->Release();
+    state.yardstick.reset();
     state.device.reset();
 }
 

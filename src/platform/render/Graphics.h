@@ -37,6 +37,8 @@ public:
         int screenSamples = 0;
         /// Whether its edges were smoothed after, in place of its samples.
         bool screenSmoothed = false;
+        /// Of the finished picture, scene and overlay; all of the screen's when it was drawn whole.
+        int64_t redrawnPixels = 0;
     };
 
     /// Makes the frame's draw list, at the size of the `Screen`: what the cameras see now, and `overlay` above it.
@@ -52,6 +54,13 @@ public:
     /// Draws the composed frame into a picture. With no context current it makes one that needs no display, and throws
     /// when it cannot.
     static Picture Capture();
+
+    /// Draws the composed frame into a picture as `Capture` does, but anew: from nothing that was drawn before. The
+    /// two differ only where `Capture` left out something that changed.
+    static Picture CaptureWhole();
+
+    /// Has the next drawing draw the whole picture, as when everything in it changes.
+    static void RedrawWhole();
 
     /// Paints last, above everything; none when null. A painter removes itself before it goes.
     static void overlayPainter(IOverlayPainter* painter);

@@ -27,14 +27,20 @@ void QuadList::Clear() {
     _open = false;
 }
 
-namespace {
-bool Hides(const QuadList::Item& item, const Rect& pixels) {
+std::optional<Rect> QuadList::Hides(const Item& item) {
     const auto& [bottomLeft, topLeft, topRight, bottomRight] = item.quad.corners;
     const bool upright = bottomLeft.position.x == topLeft.position.x && topRight.position.x == bottomRight.position.x &&
                          bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
-    const Rect place = Rect::MinMax(glm::min(bottomLeft.position, topRight.position),
-                                    glm::max(bottomLeft.position, topRight.position));
-    return item.opaque && upright && place.Contains(pixels);
+    if (!item.opaque || !upright)
+        return std::nullopt;
+    return Rect::MinMax(glm::min(bottomLeft.position, topRight.position),
+                        glm::max(bottomLeft.position, topRight.position));
+}
+
+namespace {
+bool HidesWholly(const QuadList::Item& item, const Rect& pixels) {
+    const std::optional<Rect> place = QuadList::Hides(item);
+    return place && place->Contains(pixels);
 }
 } // namespace
 
@@ -42,7 +48,7 @@ bool QuadList::Covers(const Rect& pixels) const {
     return std::ranges::any_of(_batches, [&](const Batch& batch) {
         return (!batch.clip || batch.clip->Contains(pixels)) &&
                std::ranges::any_of(std::span(_items).subspan(batch.first, batch.count),
-                                   [&](const Item& item) { return Hides(item, pixels); });
+                                   [&](const Item& item) { return HidesWholly(item, pixels); });
     });
 }
 
@@ -51,7 +57,7 @@ void QuadList::DropCovered(const Rect& pixels) {
     for (const Batch& batch : _batches)
         if (!batch.clip || batch.clip->Contains(pixels))
             for (uint32_t i = batch.first; i < batch.first + batch.count; ++i)
-                if (Hides(_items[i], pixels))
+                if (HidesWholly(_items[i], pixels))
                     cover = i;
     if (cover == 0)
         return;

@@ -80,6 +80,8 @@ public:
     bool Covers(const Rect& pixels) const;
     /// Leaves out all that comes before the last such quad, which cannot show within `pixels`.
     void DropCovered(const Rect& pixels);
+    /// The screen pixels that an item hides all that lies behind, when it is opaque and upright; before its clip.
+    static std::optional<Rect> Hides(const Item& item);
 
     std::span<const Item> items() const { return _items; }
     std::span<const Batch> batches() const { return _batches; }

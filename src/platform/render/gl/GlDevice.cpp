@@ -4,6 +4,9 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace {
+/// The frames drawn whole in a row after which the picture is no longer kept.
+constexpr int KeptThroughWhole = 2;
+
 void ClearTo(Color color) {
     glDepthMask(true);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -27,28 +30,63 @@ void ScissorTo(const Rect& pixels, Vector2Int corner) {
 } // namespace
 
 void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    DrawCameras(list);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ClearWindow(list, windowSize);
-    Present(list, corner);
-    _backdrop.Draw(windowSize, corner, list.screen.size, _quads);
-    if (painter)
-        painter->Paint(windowSize, corner);
+    Draw(list, windowSize, corner, [] { glBindFramebuffer(GL_FRAMEBUFFER, 0); });
+    Surround(list, windowSize, corner, painter);
 }
 
 Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    DrawCameras(list);
-    _capture.Begin(windowSize, 1, _sampledBuffers);
-    ClearWindow(list, windowSize);
-    Present(list, corner);
-    _backdrop.Draw(windowSize, corner, list.screen.size, _quads);
-    if (painter)
-        painter->Paint(windowSize, corner);
+    Draw(list, windowSize, corner, [&] { _capture.Begin(windowSize, 1, _sampledBuffers); });
+    Surround(list, windowSize, corner, painter);
 
     Picture picture(windowSize.x, windowSize.y);
     _capture.BindForReading();
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     return picture;
+}
+
+void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner,
+                    const std::function<void()>& bindTarget) {
+    // The picture is kept where the window shows it, so that each pixel is drawn as it would be into the window.
+    const bool resized = std::exchange(_composedWindow, windowSize) != windowSize;
+    const bool moved = std::exchange(_composedCorner, corner) != corner || resized;
+    Damage damage =
+        std::exchange(_redrawWhole, _keepsNothing) || moved ? Damage::Whole() : Damage::Between(_drawn, list);
+    DrawCameras(list);
+    const Vector2Int size = list.screen.size, end = corner + size;
+    const Damage::Area whole{{0, 0}, size};
+    // Frames drawn whole go straight to the target, and cost what they did before any picture was kept. The picture
+    // is kept while frames change in part, from the first of them on, which is drawn whole into it, and through a
+    // few drawn whole among them, as when a popup's chest shakes.
+    _wholeInARow = damage.whole ? _wholeInARow + 1 : 0;
+    const bool kept = _wholeInARow == 0 || (_kept && _wholeInARow <= KeptThroughWhole);
+    if (!std::exchange(_kept, kept))
+        damage = Damage::Whole();
+    if (kept)
+        _composed.Begin(windowSize, 1, _sampledBuffers);
+    else
+        bindTarget();
+    if (!kept)
+        ClearWindow(list, windowSize);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    _quads.Upload(list.overlay);
+    if (damage.whole) {
+        Compose(list, whole);
+        _statistics.redrawnPixels = whole.size();
+    }
+    for (const Damage::Area& area : damage.areas) {
+        Compose(list, area);
+        _statistics.redrawnPixels += area.size();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (!kept)
+        return;
+    bindTarget();
+    ClearWindow(list, windowSize);
+    _composed.BindForReading();
+    glBlitFramebuffer(corner.x, corner.y, end.x, end.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void GlDevice::DrawCameras(const DrawList& list) {
@@ -60,9 +98,9 @@ void GlDevice::DrawCameras(const DrawList& list) {
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
 
-    bool screenChanged = list.screen != _drawn.screen;
+    bool screenChanged = _keepsNothing || list.screen != _drawn.screen;
     for (const CameraPass& rig : list.rigs) {
-        if (std::ranges::find(_drawn.rigs, rig) != _drawn.rigs.end())
+        if (!_keepsNothing && std::ranges::find(_drawn.rigs, rig) != _drawn.rigs.end())
             continue;
         DrawPass(rig, _textures.TargetOf(*rig.target), rig.samples);
         screenChanged |= ShowsTexture(list.screen, *rig.target);
@@ -114,30 +152,30 @@ void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
-/// Puts the scene's picture and the overlay into the bound framebuffer.
-void GlDevice::Present(const DrawList& list, Vector2Int corner) {
-    const Vector2Int size = list.screen.size, end = corner + size;
-    const Rect whole = Rect::MinMax({0, 0}, size);
-    glViewport(corner.x, corner.y, size.x, size.y);
-    glDisable(GL_DEPTH_TEST);
+void GlDevice::Compose(const DrawList& list, const Damage::Area& area) {
+    const Vector2Int size = list.screen.size, extent = area.max - area.min, corner = _composedCorner,
+                     min = corner + area.min, max = corner + area.max;
+    const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
+    glScissor(min.x, min.y, extent.x, extent.y);
     if (list.screen.draws.empty()) {
-        glEnable(GL_SCISSOR_TEST);
-        ScissorTo(whole, corner);
         ClearTo(Opaque(list.screen.background));
     } else {
         if (_screenSmoothed)
             _smoother.BindForReading();
         else
             _screen.BindForReading();
-        glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, min.x, min.y, max.x, max.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-
-    glEnable(GL_SCISSOR_TEST);
-    _quads.Upload(list.overlay);
     for (const QuadList::Batch& batch : list.overlay.batches()) {
-        ScissorTo(batch.clip.value_or(whole).Intersection(whole), corner);
+        ScissorTo(batch.clip.value_or(whole).Intersection(whole).Intersection(within), corner);
         _quads.Draw(batch, glm::ortho(0.0f, whole.width, 0.0f, whole.height));
         ++_statistics.overlayDrawCalls;
     }
-    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::Surround(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
+    _backdrop.Draw(windowSize, corner, list.screen.size, _quads);
+    if (painter)
+        painter->Paint(windowSize, corner);
 }

@@ -1,30 +1,50 @@
 #pragma once
 
+#include "platform/render/Damage.h"
 #include "platform/render/gl/Backdrop.h"
 #include "platform/render/gl/EdgeSmoother.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/MeshPainter.h"
 #include "platform/render/gl/QuadPainter.h"
 
+#include <functional>
+
 /// Turns draw lists into pixels. Each camera's picture is kept, and drawn again only when its pass has changed, so
-/// an interface that moves over a still scene costs little.
+/// an interface that moves over a still scene costs little. So is the finished picture, scene and overlay, while
+/// frames change only in part: then only their damage is drawn again.
 class GlDevice {
 public:
+    /// One that keeps nothing draws every picture anew in each frame, as a yardstick for one that keeps them.
+    enum class Keeping { Pictures, Nothing };
+
+    explicit GlDevice(Keeping keeping = Keeping::Pictures) : _keepsNothing(keeping == Keeping::Nothing) {}
+
     /// The painter, when there is one, draws last.
     void DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
     Picture Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
+
+    /// Has the next frame drawn whole, as when everything in it changes.
+    void RedrawWhole() { _redrawWhole = true; }
 
     const DrawList& drawn() const { return _drawn; }
     Graphics::Statistics statistics() const { return _statistics; }
 
 private:
+    /// Draws the frame into the target that `bindTarget` binds, or into the kept picture and from there into it.
+    void Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner, const std::function<void()>& bindTarget);
     void DrawCameras(const DrawList& list);
     void DrawPass(const CameraPass& pass, RenderTarget& target, int samples);
     void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp);
-    void Present(const DrawList& list, Vector2Int corner);
+    /// Draws the scene's picture and the overlay into the bound framebuffer, within `area` of the screen alone.
+    void Compose(const DrawList& list, const Damage::Area& area);
+    /// Draws what lies round the screen, at `corner` of the bound framebuffer, and the painter above.
+    void Surround(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
 
     GlContext _context;
-    /// On the CPU, a screen whose pass allows it is drawn with one sample a pixel, and its edges are smoothed after.
+    bool _keepsNothing;
+    /// Whether the next frame must be drawn whole, whatever its damage.
+    bool _redrawWhole = true;
+    /// Then a screen whose pass allows it is drawn with one sample a pixel, and its edges are smoothed after.
     bool _samplesAreDear = DrawsOnTheCpu();
     /// Whether the screen's picture was drawn so, and is shown from the smoother.
     bool _screenSmoothed = false;
@@ -34,7 +54,14 @@ private:
     QuadPainter _quads{_textures, _statistics};
     SampledBuffers _sampledBuffers;
     RenderTarget _screen;
-    /// The finished picture and the overlay are laid over one another.
+    /// The scene's picture with the overlay above it, as the last frame finished it, at the screen's place in a window
+    /// of that size.
+    RenderTarget _composed{RenderTarget::Depth::Untested};
+    Vector2Int _composedWindow, _composedCorner;
+    /// Whether the kept picture holds the last frame.
+    bool _kept = false;
+    int _wholeInARow = 0;
+    /// The finished picture and what lies round it, for reading.
     RenderTarget _capture{RenderTarget::Depth::Untested};
     Backdrop _backdrop;
     EdgeSmoother _smoother;

@@ -106,16 +106,19 @@ void MeshPainter::DrawShadowMap(const CameraPass& pass) {
 }
 
 void MeshPainter::BindShadowMap(int resolution) {
-    if (std::exchange(_shadowResolution, resolution) != resolution) {
+    const bool made = std::exchange(_shadowResolution, resolution) != resolution;
+    if (made)
         _shadowMap = GlObject::NewTexture();
-        glActiveTexture(GL_TEXTURE0 + ShadowUnit);
-        glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    // The map keeps its unit to itself, but another device in the context may have bound its own there.
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    if (made) {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, resolution, resolution);
         SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        // The map keeps its unit to itself.
-        glActiveTexture(GL_TEXTURE0);
-
+    }
+    glActiveTexture(GL_TEXTURE0);
+    if (made) {
         _shadowFramebuffer = GlObject::NewFramebuffer();
         glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);

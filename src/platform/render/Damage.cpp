@@ -1,0 +1,216 @@
+#include "platform/render/Damage.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+/// Areas are cut along a grid of this many pixels, so that neighbours meet and join.
+constexpr int Grid = 8;
+/// Two areas are drawn as one while that one is at most this much larger than both.
+constexpr float JoinedWaste = 1.3f;
+
+using Area = Damage::Area;
+
+/// An overlay item as it is drawn: with its batch's clip and textures.
+struct Placed {
+    const QuadList::Item* item;
+    const QuadList::Batch* batch;
+
+    bool operator==(const Placed& other) const {
+        return *item == *other.item && batch->sprites == other.batch->sprites && batch->glyphs == other.batch->glyphs &&
+               batch->clip == other.batch->clip;
+    }
+};
+
+std::vector<Placed> Flatten(const QuadList& quads) {
+    std::vector<Placed> placed;
+    placed.reserve(quads.items().size());
+    for (const QuadList::Batch& batch : quads.batches())
+        for (const QuadList::Item& item : quads.items().subspan(batch.first, batch.count))
+            placed.push_back({&item, &batch});
+    return placed;
+}
+
+Area Union(const Area& a, const Area& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+bool Overlap(const Area& a, const Area& b) {
+    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
+
+/// The pixels that an item may touch, within its clip and the screen.
+std::optional<Area> Touched(const Placed& placed, Vector2Int screen) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Quad::Corner& corner : placed.item->quad.corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    if (placed.batch->clip) {
+        low = glm::max(low, glm::floor(placed.batch->clip->min()));
+        high = glm::min(high, glm::ceil(placed.batch->clip->max()));
+    }
+    // A pixel beyond each side, for any rounding of the rasteriser's.
+    const Vector2Int min = glm::max(Vector2Int(glm::floor(low)) - 1, 0),
+                     max = glm::min(Vector2Int(glm::ceil(high)) + 1, screen);
+    if (!glm::all(glm::lessThan(min, max)))
+        return std::nullopt;
+    return Area{min, max};
+}
+
+/// Out to a grid of `grid` pixels.
+Area OnGrid(const Area& area, int grid, Vector2Int screen) {
+    return {area.min / grid * grid, glm::min((area.max + grid - 1) / grid * grid, screen)};
+}
+
+/// What the opaque items of `items` hide wholly.
+std::vector<Rect> Hidden(std::span<const Placed> items) {
+    std::vector<Rect> hidden;
+    for (const Placed& placed : items)
+        if (std::optional<Rect> place = QuadList::Hides(*placed.item))
+            hidden.push_back(placed.batch->clip ? place->Intersection(*placed.batch->clip) : *place);
+    return hidden;
+}
+
+/// Sweeps until no two are worth joining; the order of the areas does not matter.
+template <class Worth>
+void JoinNear(std::vector<Area>& areas, const Worth& worthJoining) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size();)
+                if (worthJoining(areas[i], areas[j])) {
+                    areas[i] = Union(areas[i], areas[j]);
+                    areas[j] = areas.back();
+                    areas.pop_back();
+                    joined = true;
+                } else {
+                    ++j;
+                }
+    }
+}
+
+/// Many areas marked on a grid of `grid` pixels, as the runs of marked cells in each row, those of one span in rows
+/// that follow each other joined.
+std::vector<Area> Coarsened(const std::vector<Area>& areas, int grid, Vector2Int screen) {
+    const Vector2Int cells = (screen + grid - 1) / grid;
+    std::vector<bool> marked(static_cast<size_t>(cells.x * cells.y));
+    for (const Area& area : areas)
+        for (int y = area.min.y / grid; y <= (area.max.y - 1) / grid; ++y)
+            for (int x = area.min.x / grid; x <= (area.max.x - 1) / grid; ++x)
+                marked[static_cast<size_t>(y * cells.x + x)] = true;
+    std::vector<Area> runs;
+    for (int y = 0; y < cells.y; ++y)
+        for (int x = 0; x < cells.x; ++x) {
+            if (!marked[static_cast<size_t>(y * cells.x + x)])
+                continue;
+            const int start = x;
+            while (x + 1 < cells.x && marked[static_cast<size_t>(y * cells.x + x + 1)])
+                ++x;
+            const Area run{{start * grid, y * grid}, glm::min(Vector2Int(x + 1, y + 1) * grid, screen)};
+            const auto above = std::ranges::find_if(runs, [&](const Area& each) {
+                return each.min.x == run.min.x && each.max.x == run.max.x && each.max.y == run.min.y;
+            });
+            if (above != runs.end())
+                above->max.y = run.max.y;
+            else
+                runs.push_back(run);
+        }
+    return runs;
+}
+
+/// Joins areas that overlap or lie close, and then the closest until few are left.
+void Join(std::vector<Area>& areas, Vector2Int screen) {
+    // Joining many would take long, so they are first marked on a coarser grid.
+    constexpr size_t ManyAreas = 64;
+    for (int grid = Grid * 4; areas.size() > ManyAreas; grid *= 2)
+        areas = Coarsened(areas, grid, screen);
+    JoinNear(areas, [](const Area& a, const Area& b) {
+        return Overlap(a, b) ||
+               static_cast<float>(Union(a, b).size()) <= JoinedWaste * static_cast<float>(a.size() + b.size());
+    });
+    while (areas.size() > Damage::MostAreas) {
+        size_t bestI = 0, bestJ = 1;
+        int64_t leastWaste = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                if (const int64_t waste = Union(areas[i], areas[j]).size() - areas[i].size() - areas[j].size();
+                    waste < leastWaste) {
+                    leastWaste = waste;
+                    bestI = i;
+                    bestJ = j;
+                }
+        areas[bestI] = Union(areas[bestI], areas[bestJ]);
+        areas[bestJ] = areas.back();
+        areas.pop_back();
+    }
+}
+} // namespace
+
+int64_t Damage::Area::size() const {
+    const Vector2Int extent = glm::max(max - min, 0);
+    return int64_t{extent.x} * extent.y;
+}
+
+Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
+    // The scene is one picture, drawn again whole when anything in it changes.
+    if (drawn.screen != next.screen)
+        return Whole();
+    // A texture that was updated, or that a camera drew into again, changed whatever shows it.
+    std::unordered_set<const Texture*> redrawn;
+    for (const TextureVersion& shown : next.overlayTextures)
+        if (const auto before = std::ranges::find(drawn.overlayTextures, shown.texture, &TextureVersion::texture);
+            before != drawn.overlayTextures.end() && before->version != shown.version)
+            redrawn.insert(shown.texture);
+    for (const CameraPass& rig : next.rigs)
+        if (std::ranges::find(drawn.rigs, rig) == drawn.rigs.end()) {
+            if (ShowsTexture(next.screen, *rig.target))
+                return Whole();
+            redrawn.insert(rig.target.get());
+        }
+
+    const Vector2Int screen = next.screen.size;
+    // What both draw first and last is the same; between, an item that differs from the one in its place damages
+    // where each of them lies, and when the counts differ, every item between does. What an opaque item of the last
+    // ones hides cannot show, however it changed.
+    const std::vector<Placed> before = Flatten(drawn.overlay), after = Flatten(next.overlay);
+    const size_t shortest = std::min(before.size(), after.size());
+    size_t head = 0, tail = 0;
+    while (head < shortest && before[head] == after[head])
+        ++head;
+    while (tail < shortest - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const std::vector<Rect> hidden = Hidden(std::span(after).last(tail));
+    std::vector<Area> areas;
+    const auto add = [&](const Placed& placed, bool mayBeHidden) {
+        const std::optional<Area> touched = Touched(placed, screen);
+        const auto hides = [&](const Rect& place) {
+            return place.Contains(Rect::MinMax(Vector2(touched->min), Vector2(touched->max)));
+        };
+        if (touched && !(mayBeHidden && std::ranges::any_of(hidden, hides)))
+            areas.push_back(OnGrid(*touched, Grid, screen));
+    };
+    const std::span<const Placed> oldMiddle = std::span(before).subspan(head, before.size() - head - tail),
+                                  newMiddle = std::span(after).subspan(head, after.size() - head - tail);
+    for (size_t i = 0; i < std::max(oldMiddle.size(), newMiddle.size()); ++i) {
+        const bool paired = oldMiddle.size() == newMiddle.size();
+        if (paired && oldMiddle[i] == newMiddle[i])
+            continue;
+        if (i < oldMiddle.size())
+            add(oldMiddle[i], true);
+        if (i < newMiddle.size())
+            add(newMiddle[i], true);
+    }
+    if (!redrawn.empty())
+        for (const Placed& placed : after)
+            if (redrawn.contains(placed.batch->sprites.get()) || redrawn.contains(placed.batch->glyphs.get()))
+                add(placed, false);
+
+    Join(areas, screen);
+    int64_t damaged = 0;
+    for (const Area& area : areas)
+        damaged += area.size();
+    if (static_cast<float>(damaged) > MostPartialShare * static_cast<float>(int64_t{screen.x} * screen.y))
+        return Whole();
+    return {.whole = false, .areas = std::move(areas)};
+}

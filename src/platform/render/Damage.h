@@ -1,0 +1,30 @@
+// What of the screen a frame must draw again, found by comparing its draw list with the one drawn last.
+#pragma once
+
+#include "platform/render/DrawList.h"
+
+struct Damage {
+    /// Whole pixels of the screen, from its bottom left.
+    struct Area {
+        Vector2Int min, max;
+
+        int64_t size() const;
+        bool operator==(const Area&) const = default;
+    };
+
+    /// A frame that changes more of the screen than this share is drawn whole: a few large areas cost what the whole
+    /// does, and each costs its own pass over every draw.
+    static constexpr float MostPartialShare = 0.6f;
+    /// The most areas a frame is drawn again in. Nearby ones are joined.
+    static constexpr size_t MostAreas = 4;
+
+    /// Whether the frame must be drawn whole; when not, `areas` hold all that changed, and may overlap.
+    bool whole = true;
+    std::vector<Area> areas;
+
+    static Damage Whole() { return {}; }
+
+    /// What differs between the picture of `drawn` and that of `next`. Only the overlay is told apart item by item:
+    /// any change to the screen's scene, or to a texture that the scene shows, damages it all.
+    static Damage Between(const DrawList& drawn, const DrawList& next);
+};

@@ -1,0 +1,269 @@
+#include "platform/render/Damage.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderTest.h"
+
+#include <functional>
+
+namespace {
+using PartialRedrawTest = RenderTest;
+
+/// The pixels of the screen that lie in the damage.
+std::vector<bool> Covered(const Damage& damage, Vector2Int screen) {
+    std::vector<bool> covered(static_cast<size_t>(screen.x * screen.y), damage.whole);
+    for (const Damage::Area& area : damage.areas)
+        for (int y = area.min.y; y < area.max.y; ++y)
+            for (int x = area.min.x; x < area.max.x; ++x)
+                covered[static_cast<size_t>(y * screen.x + x)] = true;
+    return covered;
+}
+
+DrawList Listing(const QuadList& overlay) {
+    DrawList list;
+    list.screen.size = {100, 100};
+    list.overlay = overlay;
+    ListTextureVersions(overlay, list.overlayTextures);
+    return list;
+}
+
+TEST(DamageTest, FindsWhatChangedAndDrawsWholeWhatMostlyChanged) {
+    const Rect left{10, 10, 10, 10}, right{80, 70, 10, 10};
+    const auto sprite = std::make_shared<Texture>(Picture(1, 1, Color32{255, 255, 255, 255})),
+               other = std::make_shared<Texture>(Picture(1, 1, Color32{255, 255, 255, 255}));
+    const auto two = [&](const Rect& a, const Rect& b) {
+        QuadList quads;
+        quads.Add(Quad::Upright(a, {}, {255, 0, 0, 255}));
+        quads.EndBatch();
+        quads.Add(Quad::Upright(b, {0, 0, 1, 1}, {0, 255, 0, 255}), sprite);
+        return quads;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&)> change;
+        /// Inside the damage, and outside it; none of either when it is whole.
+        std::vector<Vector2Int> damaged, spared;
+    };
+    const Case cases[] = {
+        {"nothing", [](DrawList&) {}, {}, {{15, 15}, {85, 75}}},
+        {"a moved item",
+         [&](DrawList& list) {
+             list.overlay = two(left, {80, 40, 10, 10});
+         },
+         {{85, 75}, {85, 45}},
+         {{15, 15}, {15, 85}}},
+        {"a faded item",
+         [&](DrawList& list) {
+             list.overlay.Clear();
+             list.overlay.Add(Quad::Upright(left, {}, {255, 0, 0, 128}));
+             list.overlay.Add(Quad::Upright(right, {0, 0, 1, 1}, {0, 255, 0, 255}), sprite);
+         },
+         {{15, 15}, {10, 10}, {19, 19}},
+         {{85, 75}, {50, 50}}},
+        {"a hidden item", [&](DrawList& list) { list.overlay = two(left, {}); }, {{85, 75}}, {{15, 15}}},
+        {"a shown item",
+         [&](DrawList& list) {
+             list.overlay.Add(Quad::Upright({40, 80, 5, 5}, {}, {}));
+         },
+         {{42, 82}},
+         {{15, 15}, {85, 75}}},
+        {"a clip that cuts an item",
+         [&](DrawList& list) {
+             list.overlay.Clear();
+             list.overlay.Add(Quad::Upright(left, {}, {255, 0, 0, 255}));
+             list.overlay.Clip(Rect{80, 70, 5, 10});
+             list.overlay.Add(Quad::Upright(right, {0, 0, 1, 1}, {0, 255, 0, 255}), sprite);
+         },
+         {{87, 75}},
+         {{15, 15}}},
+        {"another texture",
+         [&](DrawList& list) {
+             list.overlay.Clear();
+             list.overlay.Add(Quad::Upright(left, {}, {255, 0, 0, 255}));
+             list.overlay.EndBatch();
+             list.overlay.Add(Quad::Upright(right, {0, 0, 1, 1}, {0, 255, 0, 255}), other);
+         },
+         {{85, 75}},
+         {{15, 15}}},
+        {"a texture's new pixels",
+         [](DrawList& list) { ++list.overlayTextures.at(0).version; },
+         {{85, 75}},
+         {{15, 15}}},
+        {"the scene",
+         [](DrawList& list) {
+             list.screen.background = {1, 0, 0, 1};
+         },
+         {},
+         {}},
+        {"most of the screen",
+         [&](DrawList& list) {
+             list.overlay = two({0, 0, 100, 70}, right);
+         },
+         {},
+         {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const DrawList drawn = Listing(two(left, right));
+        DrawList next = drawn;
+        each.change(next);
+        const Damage damage = Damage::Between(drawn, next);
+        EXPECT_EQ(damage.whole, each.damaged.empty() && each.spared.empty());
+        EXPECT_LE(damage.areas.size(), Damage::MostAreas);
+        const std::vector<bool> covered = Covered(damage, {100, 100});
+        for (const Vector2Int pixel : each.damaged)
+            EXPECT_TRUE(covered[static_cast<size_t>(pixel.y * 100 + pixel.x)]) << pixel.x << ", " << pixel.y;
+        for (const Vector2Int pixel : each.spared)
+            EXPECT_FALSE(covered[static_cast<size_t>(pixel.y * 100 + pixel.x)]) << pixel.x << ", " << pixel.y;
+    }
+}
+
+TEST(DamageTest, KeepsFarChangesApartAndLeavesOutWhatAnOpaqueItemHides) {
+    QuadList before, after;
+    const auto both = [&](const Rect& place, Color32 color) {
+        for (QuadList* quads : {&before, &after})
+            quads->Add(Quad::Upright(place, {}, color));
+    };
+    for (int i = 0; i < 10; ++i) {
+        const Rect place{static_cast<float>(i % 2 * 80), static_cast<float>(i * 9), 4, 4};
+        before.Add(Quad::Upright(place, {}, {255, 0, 0, 255}));
+        after.Add(Quad::Upright(place, {}, {0, 0, 255, 255}));
+    }
+    both({30, 30, 40, 40}, {0, 0, 0, 128});
+    before.Add(Quad::Upright({40, 40, 10, 10}, {}, {255, 0, 0, 255}));
+    after.Add(Quad::Upright({50, 50, 10, 10}, {}, {255, 0, 0, 255}));
+    both({38, 38, 24, 24}, {0, 0, 0, 255});
+    const Damage damage = Damage::Between(Listing(before), Listing(after));
+    ASSERT_FALSE(damage.whole);
+    ASSERT_LE(damage.areas.size(), Damage::MostAreas);
+    for (const Damage::Area& area : damage.areas)
+        EXPECT_LE(area.max.x - area.min.x, 24) << "a column on each side, never one across, and nothing hidden";
+
+    after.Add(Quad::Upright({0, 0, 1, 1}, {}, {}));
+    EXPECT_TRUE(Covered(Damage::Between(Listing(before), Listing(after)), {100, 100})[55 * 100 + 55])
+        << "once an item above it changes, it shows";
+
+    QuadList dim, lit;
+    for (int i = 0; i < 200; ++i) {
+        const Rect place{static_cast<float>(i % 20 * 5), static_cast<float>(i / 20 * 10), 1, 1};
+        dim.Add(Quad::Upright(place, {}, {255, 255, 255, 100}));
+        lit.Add(Quad::Upright(place, {}, {255, 255, 255, 200}));
+    }
+    const std::vector<bool> twinkled = Covered(Damage::Between(Listing(dim), Listing(lit)), {100, 100});
+    for (int i = 0; i < 200; ++i)
+        EXPECT_TRUE(twinkled[static_cast<size_t>(i / 20 * 10 * 100 + i % 20 * 5)]) << "many far apart, " << i;
+}
+
+/// Draws each frame both ways, kept and anew, and finds the two alike.
+class FullAndPartialTest : public RenderTest {
+protected:
+    /// Fails at the first pixel that differs. Gives the share of the screen that the kept picture drew again.
+    double DrawBothWays() {
+        Graphics::Compose(overlay);
+        const Picture& partial = drawn = Graphics::Capture();
+        const int64_t redrawn = Graphics::statistics().redrawnPixels;
+        const Picture whole = Graphics::CaptureWhole();
+        EXPECT_EQ(partial.width, whole.width);
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x)
+                if (partial.at(x, y) != whole.at(x, y)) {
+                    ADD_FAILURE() << "a stale pixel at " << x << ", " << y;
+                    return 1;
+                }
+        const Screen& screen = Screen::Instance();
+        return static_cast<double>(redrawn) / (screen.width * screen.height);
+    }
+
+    /// The last picture of the kept one.
+    Picture drawn;
+};
+
+TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
+    SceneObject::Create("Sun").Add<Light>().transform().rotation(Euler(0, 25, 0));
+    MeshRenderer& floor = AddTile({}, {});
+    floor.transform().localScale(Vector3(5));
+    MeshRenderer& piece = AddTile({1, 1, -1}, Unlit(Red));
+    Transform& rig = SceneObject::Create("Rig").transform();
+    rig.localPosition({40, 0, 0});
+    Camera& rigCamera = AddCamera(&rig);
+    rigCamera.targetTexture(std::make_shared<RenderTexture>(Vector2Int(32)));
+    MeshRenderer& turning = AddTile({}, Unlit(Green), &rig);
+    const auto sprite = std::make_shared<Texture>(Picture(2, 2, White));
+
+    // Each step changes the frame, and says whether that could be drawn in part.
+    float fade = 1;
+    Vector2 at{10, 10};
+    std::optional<Rect> clip;
+    bool shown = true;
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({0, 80, 100, 20}, {}, {40, 40, 40, 255}));
+        overlay.Add(Quad::Upright({at.x, at.y, 12.5f, 7.25f}, {0, 0, 1, 1}, {255, 255, 255, 255}), sprite);
+        overlay.Add(Quad::Upright({60, 10, 30, 30}, {0, 0, 1, 1}, {255, 255, 255, static_cast<uint8_t>(255 * fade)}),
+                    rigCamera.targetTexture());
+        overlay.Clip(clip);
+        if (shown)
+            overlay.Add(Quad::Upright({20, 50, 40, 20}, {}, {0, 0, 200, 200}));
+        overlay.Clip(std::nullopt);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool partial;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, false},
+        // The first frame is drawn whole, and not kept; the next begins to keep one, and is drawn whole into it.
+        {"the same frame", [] {}, false},
+        {"a sprite that moves by part of a pixel", [&] { at += Vector2(3.3f, 1.7f); }, true},
+        {"a fade", [&] { fade = 0.5f; }, true},
+        {"a clip",
+         [&] {
+             clip = Rect{30, 55, 10, 30};
+         },
+         true},
+        {"a hidden item", [&] { shown = false; }, true},
+        {"a shown item", [&] { shown = true; }, true},
+        {"a camera's picture that turns", [&] { turning.transform().rotation(Euler(0, 0, 30)); }, true},
+        {"a piece of the scene that moves",
+         [&] {
+             piece.transform().localPosition({-2, 1, -1});
+         },
+         false},
+        {"a shadow that moves",
+         [&] {
+             piece.transform().localPosition({-2, -1, -1});
+         },
+         false},
+        {"the scene moving on",
+         [&] {
+             piece.transform().localPosition({-1, -1, -1});
+         },
+         false},
+        {"the scene moving on, until the picture is no longer kept",
+         [&] {
+             piece.transform().localPosition({0, -1, -1});
+         },
+         false},
+        {"the same frame again, which begins to keep one", [] {}, false},
+        {"a texture's new pixels", [&] { sprite->Update(std::make_shared<Picture>(2, 2, Green)); }, true},
+        {"a window wider than a portrait", [] { Screen::Instance().spareWidth = 60; }, false},
+        {"a sprite that moves in it",
+         [&] {
+             at = {70, 60};
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        fill();
+        const double redrawn = DrawBothWays();
+        EXPECT_THAT(drawn.at(Screen::Instance().left() + 95, 90), LooksLike(Color32{40, 40, 40, 255}))
+            << "the screen where the window shows it";
+        if (step.partial) {
+            EXPECT_LT(redrawn, 0.5);
+        } else {
+            EXPECT_EQ(redrawn, 1);
+        }
+    }
+}
+} // namespace
