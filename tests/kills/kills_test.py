@@ -43,8 +43,10 @@ ANSWER_SECONDS = 120
 LEVELS = re.compile(r"Plyfold\.(CompletedLevels|HighestLevel)|Game\.Idle\.(Building|Decoration|Upgrade)\..*\.Level|"
                     r"Game\.Idle\.Island\..*\.Unlocked")
 BALANCES = re.compile(r"Game\.(Currency|Keys)")
-# The skin screen's button that pays for the next ingredient.
+# The skin screen's button that pays for the next ingredient, and the count of ingredients paid for whose wheel has not
+# given them yet: the next start that brings the game up gives them.
 BUY_BUTTON = "/UnlockRandomMoneyButton"
+PAID_WHEELS = "Plyfold.Skin.PaidWheels"
 # The controls that lead forward or out of a popup, in the order a player looks for them.
 WAYS_OUT = ("play", "close", "continue", "claim", "collect", "save", "confirm", "nothanks", "back")
 # The consent popup of the first start, and its two buttons: the age must be confirmed before the start is offered.
@@ -77,6 +79,12 @@ def read_store(folder):
 
 def ingredients(values):
     return set(filter(None, str(values.get("Plyfold.Skin.Unlocked", "")).split(", ")))
+
+
+def held_or_owed(values):
+    """The ingredients that a store holds, with those that it says are paid for and still to be given."""
+    owed = values.get(PAID_WHEELS, 0)
+    return len(ingredients(values)) + (owed if isinstance(owed, int) and owed > 0 else 0)
 
 
 def losses(saved, now, balances=False):
@@ -311,7 +319,7 @@ class KillsTest(unittest.TestCase):
         player = Player(rng, **habits)
         saved = read_store(data)
         # The ingredients that the next start must hold: those saved, and those paid for.
-        owed = len(ingredients(saved))
+        owed = held_or_owed(saved)
         clock = FIRST_CLOCK
         findings = []
         # Where the kills fell, by what the player's last move began on.
@@ -356,7 +364,7 @@ class KillsTest(unittest.TestCase):
             if (code := game.end()) != -signal.SIGKILL:
                 finding(kill, f"the game ended by itself, with {code}, before it was killed", game)
             if not at_startup:
-                owed = len(ingredients(saved)) + player.bought
+                owed = held_or_owed(saved) + player.bought
             now = read_store(data)
             # Nobody spent anything in a start that was killed before any input.
             if lost := losses(saved, now, balances=at_startup):
@@ -389,8 +397,10 @@ class KillsTest(unittest.TestCase):
         store = read_store(game.folder)
         if lost := losses(saved, store, balances=True):
             return "the start lost " + "; ".join(lost)
-        if len(ingredients(store)) < owed:
-            return f"the start holds {len(ingredients(store))} ingredients, of {owed} saved or paid for"
+        # A start held at the consent popup has not brought the game up, which gives what is owed.
+        held = held_or_owed(store) if screen["modals"] == [CONSENT_POPUP] else len(ingredients(store))
+        if held < owed:
+            return f"the start holds {held} ingredients, of {owed} saved or paid for"
         if screen["modals"] == [CONSENT_POPUP]:
             if not answers_consent:
                 return None
@@ -438,6 +448,23 @@ class KillsTest(unittest.TestCase):
 
         self.run_kills("a_player_asked_for_consent", None, country="DE", place=unanswered, dwells_on=CONSENT_POPUP,
                        is_killed_at=lambda place: place.startswith("Gdpr"))
+
+    def test_an_ingredient_still_owed_is_given_once_the_consent_popup_is_answered(self):
+        data = self.root / "owed"
+        seed_store(data, {"Plyfold.CompletedLevels": 18, "Game.Currency": 4000,
+                          "Plyfold.Skin.Unlocked": "Bread, Tomato, Cheese, Lettuce", PAID_WHEELS: 1})
+        saved = read_store(data)
+        game = Game(data, 1, FIRST_CLOCK, "DE")
+        player = Player(random.Random(SEED))
+        self.assertIsNone(self.check_start(game, player, saved, held_or_owed(saved), answers_consent=False))
+        self.assertEqual(read_store(data).get(PAID_WHEELS), 1)
+
+        self.assertTrue(player.reach_level(game), game.log_tail())
+        given = read_store(data)
+        self.assertEqual(len(ingredients(given)), len(ingredients(saved)) + 1)
+        self.assertEqual(given.get(PAID_WHEELS), 0)
+        game.send("quit")
+        self.assertEqual(game.end(), 0, game.log_tail())
 
     def test_an_ingredient_paid_for_is_kept_when_the_wheel_is_killed(self):
         data = self.root / "wheel"
