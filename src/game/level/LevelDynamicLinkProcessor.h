@@ -28,18 +28,18 @@ public:
         for (GameEntity request : PendingStarts(contexts.game)) {
             request.isDestroyed(true);
             // A start system passes any request that still holds its component.
-            if (request.hasStartLevel())
-                request.RemoveStartLevel();
-            if (request.hasStartChallenge())
-                request.RemoveStartChallenge();
-            if (request.hasStartStackLevel())
-                request.RemoveStartStackLevel();
+            for (const int start : StartRequests)
+                if (request.Has(start))
+                    request.Remove(start);
         }
         LevelService::StartLevel(Level());
     }
 
 private:
     static constexpr const char* LevelKey = "level";
+    /// A normal, a challenge and a stacking level's start requests.
+    static constexpr int StartRequests[] = {GameComponentsLookup::StartLevel, GameComponentsLookup::StartChallenge,
+                                            GameComponentsLookup::StartStackLevel};
 
     /// The handler outlasts its game, and there may be no other.
     bool StartsALevel(Contexts& contexts) const { return Level() != NoLevel && contexts.game.hasLevelCount(); }
@@ -53,8 +53,8 @@ private:
 
     /// The requests for a normal, a challenge or a stacking level that the level flow has not carried out yet.
     static GameEntities PendingStarts(GameContext& game) {
-        GameEntities requests = game.GetEntities(
-            GameMatcher::AnyOf(GameMatcher::StartLevel, GameMatcher::StartChallenge, GameMatcher::StartStackLevel));
+        GameEntities requests =
+            game.GetEntities(GameMatcher::AnyOf(StartRequests[0], StartRequests[1], StartRequests[2]));
         std::erase_if(requests, [](GameEntity request) { return request.isDestroyed(); });
         return requests;
     }
