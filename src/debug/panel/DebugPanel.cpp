@@ -77,10 +77,10 @@ void DebugPanel::OnCreated() {
     ImFontConfig font;
     font.SizePixels = FontPixels * scale;
     io.Fonts->AddFontDefault(&font);
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    // Built now, since the frames are made without a graphics context.
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    // The letters are placed now, since the frames are made without a graphics context. Their pixels are made again
+    // when the panel is first drawn, so that a panel that stays shut does not hold them.
+    io.Fonts->Build();
+    io.Fonts->ClearTexData();
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(scale);
     Graphics::overlayPainter(this);
