@@ -7,6 +7,13 @@
 #include "game/provider/ILevelProvider.h"
 #include "model/config/ILevelConfig.h"
 #include "platform/core/Numbers.h"
+#include "platform/resources/Resources.h"
+#include "platform/tween/Tweens.h"
+
+namespace {
+/// Longer than any view takes to close.
+constexpr float UnloadAfterSeconds = 1;
+} // namespace
 
 void StartLevelSystem::Initialize() {
     if (const auto start = GameSwitcherService::Instance().GetParameter<GameSwitcherStartLevelParameter>())
@@ -35,4 +42,7 @@ void StartLevelSystem::Execute(const GameEntities& requests) {
     TrackingService::Instance().TrackLevelStart(picture, LevelService::CompletedLevels(), _game.isLevelReused(),
                                                 LevelType::Normal);
     _game.ReplaceTotalLevels(SaturatingAdd(_game.totalLevels().Value, 1));
+    // Once the last level's views have closed, what they alone held (the models and textures of ingredients that this
+    // level lacks) is let go of, so that a long run of levels holds no more than the levels in play.
+    Tweens::After(LevelService::LevelLifetime(), UnloadAfterSeconds, Resources::UnloadUnused);
 }
