@@ -90,9 +90,35 @@ void JoinNear(std::vector<Area>& areas, const Worth& worthJoining) {
     }
 }
 
-/// Many areas marked on a grid of `grid` pixels, as the runs of marked cells in each row, those of one span in rows
-/// that follow each other joined.
-std::vector<Area> Coarsened(const std::vector<Area>& areas, int grid, Vector2Int screen) {
+/// Joins areas that overlap or lie close, and then the closest until few are left.
+void Join(std::vector<Area>& areas, Vector2Int screen) {
+    // Joining many would take long, so they are first marked on a coarser grid.
+    constexpr size_t ManyAreas = 64;
+    for (int grid = Grid * 4; areas.size() > ManyAreas; grid *= 2)
+        areas = Damage::Coarsened(areas, grid, screen);
+    JoinNear(areas, [](const Area& a, const Area& b) {
+        return Overlap(a, b) ||
+               static_cast<float>(Union(a, b).size()) <= JoinedWaste * static_cast<float>(a.size() + b.size());
+    });
+    while (areas.size() > Damage::MostAreas) {
+        size_t bestI = 0, bestJ = 1;
+        int64_t leastWaste = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                if (const int64_t waste = Union(areas[i], areas[j]).size() - areas[i].size() - areas[j].size();
+                    waste < leastWaste) {
+                    leastWaste = waste;
+                    bestI = i;
+                    bestJ = j;
+                }
+        areas[bestI] = Union(areas[bestI], areas[bestJ]);
+        areas[bestJ] = areas.back();
+        areas.pop_back();
+    }
+}
+} // namespace
+
+std::vector<Area> Damage::Coarsened(const std::vector<Area>& areas, int grid, Vector2Int screen) {
     const Vector2Int cells = (screen + grid - 1) / grid;
     std::vector<bool> marked(static_cast<size_t>(cells.x * cells.y));
     for (const Area& area : areas)
@@ -118,34 +144,6 @@ std::vector<Area> Coarsened(const std::vector<Area>& areas, int grid, Vector2Int
         }
     return runs;
 }
-
-/// Joins areas that overlap or lie close, and then the closest until few are left.
-void Join(std::vector<Area>& areas, Vector2Int screen) {
-    // Joining many would take long, so they are first marked on a coarser grid.
-    constexpr size_t ManyAreas = 64;
-    for (int grid = Grid * 4; areas.size() > ManyAreas; grid *= 2)
-        areas = Coarsened(areas, grid, screen);
-    JoinNear(areas, [](const Area& a, const Area& b) {
-        return Overlap(a, b) ||
-               static_cast<float>(Union(a, b).size()) <= JoinedWaste * static_cast<float>(a.size() + b.size());
-    });
-    while (areas.size() > Damage::MostAreas) {
-        size_t bestI = 0, bestJ = 1;
-        int64_t leastWaste = std::numeric_limits<int64_t>::max();
-        for (size_t i = 0; i < areas.size(); ++i)
-            for (size_t j = i + 1; j < areas.size(); ++j)
-                if (const int64_t waste = Union(areas[i], areas[j]).size() - areas[i].size() - areas[j].size();
-                    waste < leastWaste) {
-                    leastWaste = waste;
-                    bestI = i;
-                    bestJ = j;
-                }
-        areas[bestI] = Union(areas[bestI], areas[bestJ]);
-        areas[bestJ] = areas.back();
-        areas.pop_back();
-    }
-}
-} // namespace
 
 int64_t Damage::Area::size() const {
     const Vector2Int extent = glm::max(max - min, 0);

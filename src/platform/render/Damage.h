@@ -24,6 +24,10 @@ struct Damage {
 
     static Damage Whole() { return {}; }
 
+    /// Many areas marked on a grid of `grid` pixels, as the runs of marked cells in each row, those of one span in rows
+    /// that follow each other joined. They do not overlap.
+    static std::vector<Area> Coarsened(const std::vector<Area>& areas, int grid, Vector2Int screen);
+
     /// What differs between the picture of `drawn` and that of `next`. Only the overlay is told apart item by item:
     /// any change to the screen's scene, or to a texture that the scene shows, damages it all.
     static Damage Between(const DrawList& drawn, const DrawList& next);

@@ -64,9 +64,15 @@ void main() {
 
 EdgeSmoother::EdgeSmoother() : _shader(SmoothingSource, {}) {}
 
-void EdgeSmoother::Smooth(uint32_t picture, Vector2Int size) {
+void EdgeSmoother::Smooth(const RenderTarget& picture, Vector2Int size, const Damage& areas) {
     if (size != _size)
         Allocate(size);
+    // Copying costs a software rasteriser far less than a pass of the smoother does.
+    if (!areas.whole) {
+        picture.BindForReading();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _smoothed);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, _smoothed);
     glViewport(0, 0, size.x, size.y);
 
@@ -75,13 +81,22 @@ void EdgeSmoother::Smooth(uint32_t picture, Vector2Int size) {
                 1.0f / static_cast<float>(size.y));
     glUniform1i(glGetUniformLocation(program, "picture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture);
+    glBindTexture(GL_TEXTURE_2D, picture.texture());
     // Left so: each painter sets the blending and culling that it draws with, and each pass its depth test.
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(_layout);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (areas.whole) {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const Damage::Area& area : areas.areas) {
+        glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void EdgeSmoother::BindForReading() const {

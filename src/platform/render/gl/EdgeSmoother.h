@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/math/Vector.h"
+#include "platform/render/Damage.h"
+#include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/Shader.h"
 
 /// Smooths the stair-stepped edges of a picture drawn with one sample a pixel, where several samples cost too much:
@@ -10,9 +12,9 @@ class EdgeSmoother {
 public:
     EdgeSmoother();
 
-    /// Smooths `picture`, a texture of `size` pixels. Its alpha says how much of each pixel may be smoothed; the
-    /// result is opaque.
-    void Smooth(uint32_t picture, Vector2Int size);
+    /// Smooths `picture`, of `size` pixels, within `areas`, and takes the rest as it stands. Its alpha says how much
+    /// of each pixel may be smoothed; the result is opaque.
+    void Smooth(const RenderTarget& picture, Vector2Int size, const Damage& areas);
     /// Binds the smoothed picture for reading.
     void BindForReading() const;
 

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlDevice.h"
 
+#include "platform/render/EdgeAreas.h"
+
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -113,7 +115,7 @@ void GlDevice::DrawCameras(const DrawList& list) {
         _statistics.screenSmoothed = _screenSmoothed;
         DrawPass(list.screen, _screen, _statistics.screenSamples);
         if (_screenSmoothed)
-            _smoother.Smooth(_screen.texture(), list.screen.size);
+            _smoother.Smooth(_screen, list.screen.size, EdgeAreas(list.screen));
     }
     _drawn = list;
 }
