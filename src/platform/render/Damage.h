@@ -24,6 +24,11 @@ struct Damage {
 
     static Damage Whole() { return {}; }
 
+    /// The pieces of a texture of `size` pixels that `overlay`, on a screen of `screen` pixels, shows: each with a
+    /// pixel beyond it for filtering, out to a grid of `grid` pixels, and joined as damage is. None when it shows none.
+    static std::vector<Area> ShownOf(const QuadList& overlay, Vector2Int screen, const Texture& texture,
+                                     Vector2Int size, int grid);
+
     /// What differs between the picture of `drawn` and that of `next`. Only the overlay is told apart item by item:
     /// any change to the screen's scene, or to a texture that the scene shows, damages it all.
     static Damage Between(const DrawList& drawn, const DrawList& next);
