@@ -7,7 +7,7 @@ namespace {
 /// Areas are cut along a grid of this many pixels, so that neighbours meet and join.
 constexpr int Grid = 8;
 /// Two areas are drawn as one while that one is at most this much larger than both.
-constexpr float JoinedWaste = 1.3f;
+constexpr float JoinedWaste = 1.1f;
 
 using Area = Damage::Area;
 
@@ -119,6 +119,8 @@ std::vector<Area> Coarsened(const std::vector<Area>& areas, int grid, Vector2Int
     return runs;
 }
 
+void JoinLeastWasteful(std::vector<Area>& areas);
+
 /// Joins areas that overlap or lie close, and then the closest until few are left.
 void Join(std::vector<Area>& areas, Vector2Int screen) {
     // Joining many would take long, so they are first marked on a coarser grid.
@@ -129,6 +131,11 @@ void Join(std::vector<Area>& areas, Vector2Int screen) {
         return Overlap(a, b) ||
                static_cast<float>(Union(a, b).size()) <= JoinedWaste * static_cast<float>(a.size() + b.size());
     });
+    JoinLeastWasteful(areas);
+}
+
+/// Joins the two whose union wastes least, until at most `Damage::MostAreas` are left.
+void JoinLeastWasteful(std::vector<Area>& areas) {
     while (areas.size() > Damage::MostAreas) {
         size_t bestI = 0, bestJ = 1;
         int64_t leastWaste = std::numeric_limits<int64_t>::max();
@@ -189,10 +196,13 @@ std::vector<Area> Damage::ShownOf(const QuadList& overlay, Vector2Int screen, co
             const Vector2Int min = glm::max(Vector2Int(glm::floor(low * scale)) - 1, 0),
                              max = glm::min(Vector2Int(glm::ceil(high * scale)) + 1, size);
             if (glm::all(glm::lessThan(min, max)))
-                areas.push_back(OnGrid({min, max}, grid, size));
+                areas.push_back({min, max});
         }
     }
-    Join(areas, size);
+    // Pieces that overlap need not be joined, since each is drawn whole; so unlike damage, a neighbour that does not
+    // show is not drawn for the one pixel of it beside one that does.
+    areas = Coarsened(areas, grid, size);
+    JoinLeastWasteful(areas);
     return areas;
 }
 
@@ -245,9 +255,11 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
         if (i < newMiddle.size())
             add(newMiddle[i], true);
     }
+    // Only the items that show such a texture; others in their batches, such as plain ones, are as they were.
     if (!redrawn.empty())
         for (const Placed& placed : after)
-            if (redrawn.contains(placed.batch->sprites.get()) || redrawn.contains(placed.batch->glyphs.get()))
+            if ((placed.item->paint == QuadList::Paint::Sprite && redrawn.contains(placed.batch->sprites.get())) ||
+                (placed.item->paint == QuadList::Paint::Glyph && redrawn.contains(placed.batch->glyphs.get())))
                 add(placed, false);
 
     Join(areas, screen);

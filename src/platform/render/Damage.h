@@ -16,7 +16,7 @@ struct Damage {
     /// does, and each costs its own pass over every draw.
     static constexpr float MostPartialShare = 0.6f;
     /// The most areas a frame is drawn again in. Nearby ones are joined.
-    static constexpr size_t MostAreas = 4;
+    static constexpr size_t MostAreas = 12;
 
     /// Whether the frame must be drawn whole; when not, `areas` hold all that changed, and may overlap.
     bool whole = true;
@@ -25,7 +25,8 @@ struct Damage {
     static Damage Whole() { return {}; }
 
     /// The pieces of a texture of `size` pixels that `overlay`, on a screen of `screen` pixels, shows: each with a
-    /// pixel beyond it for filtering, out to a grid of `grid` pixels, and joined as damage is. None when it shows none.
+    /// pixel beyond it for filtering, marked on a grid of `grid` pixels, and joined into at most `MostAreas`. None
+    /// when it shows none.
     static std::vector<Area> ShownOf(const QuadList& overlay, Vector2Int screen, const Texture& texture,
                                      Vector2Int size, int grid);
 

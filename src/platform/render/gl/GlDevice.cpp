@@ -38,9 +38,8 @@ std::vector<Damage::Area> WantedOf(const DrawList& list, const CameraPass& rig) 
         std::ranges::any_of(list.rigs, [&](const CameraPass& other) { return ShowsTexture(other, *rig.target); });
     if (elsewhere)
         return {{{0, 0}, rig.size}};
-    // Coarse, so that a scroll over the texture seldom shows a piece that it does not hold yet.
-    const int grid = std::max(8, std::max(rig.size.x, rig.size.y) / 16);
-    return Damage::ShownOf(list.overlay, list.screen.size, *rig.target, rig.size, grid);
+    constexpr int Grid = 8;
+    return Damage::ShownOf(list.overlay, list.screen.size, *rig.target, rig.size, Grid);
 }
 
 /// Whether any instance of the draw may touch `area` of the pass's picture.
@@ -66,6 +65,22 @@ bool Reaches(const CameraPass& pass, const MeshDraw& draw, const Damage::Area& a
             return true;
     }
     return false;
+}
+
+/// Refills `reach` with the screen pixels that each batch of `quads` may touch, within its clip.
+void ReachOfBatches(const QuadList& quads, std::vector<Rect>& reach) {
+    reach.clear();
+    for (const QuadList::Batch& batch : quads.batches()) {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const QuadList::Item& item : quads.items().subspan(batch.first, batch.count))
+            for (const Quad::Corner& corner : item.quad.corners) {
+                low = glm::min(low, corner.position);
+                high = glm::max(high, corner.position);
+            }
+        // A pixel beyond each side, for any rounding of the rasteriser's.
+        const Rect around = Rect::MinMax(glm::floor(low) - 1.0f, glm::ceil(high) + 1.0f);
+        reach.push_back(batch.clip ? around.Intersection(*batch.clip) : around);
+    }
 }
 
 void ScissorTo(const Rect& pixels, Vector2Int corner) {
@@ -117,11 +132,13 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     glEnable(GL_SCISSOR_TEST);
     _quads.Upload(list.overlay);
     if (damage.whole) {
-        Compose(list, whole);
+        Compose(list, whole, {});
         _statistics.redrawnPixels = whole.size();
+    } else {
+        ReachOfBatches(list.overlay, _batchReach);
     }
     for (const Damage::Area& area : damage.areas) {
-        Compose(list, area);
+        Compose(list, area, _batchReach);
         _statistics.redrawnPixels += area.size();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -224,7 +241,7 @@ void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
-void GlDevice::Compose(const DrawList& list, const Damage::Area& area) {
+void GlDevice::Compose(const DrawList& list, const Damage::Area& area, std::span<const Rect> reach) {
     const Vector2Int size = list.screen.size, extent = area.max - area.min, corner = _composedCorner,
                      min = corner + area.min, max = corner + area.max;
     const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
@@ -239,7 +256,11 @@ void GlDevice::Compose(const DrawList& list, const Damage::Area& area) {
         glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, min.x, min.y, max.x, max.y,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    for (const QuadList::Batch& batch : list.overlay.batches()) {
+    const auto batches = list.overlay.batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const QuadList::Batch& batch = batches[i];
+        if (!reach.empty() && reach[i].Intersection(within).empty())
+            continue;
         ScissorTo(batch.clip.value_or(whole).Intersection(whole).Intersection(within), corner);
         _quads.Draw(batch, glm::ortho(0.0f, whole.width, 0.0f, whole.height));
         ++_statistics.overlayDrawCalls;
