@@ -119,8 +119,6 @@ std::vector<Area> Coarsened(const std::vector<Area>& areas, int grid, Vector2Int
     return runs;
 }
 
-void JoinLeastWasteful(std::vector<Area>& areas);
-
 /// Joins areas that overlap or lie close, and then the closest until few are left.
 void Join(std::vector<Area>& areas, Vector2Int screen) {
     // Joining many would take long, so they are first marked on a coarser grid.
@@ -131,11 +129,6 @@ void Join(std::vector<Area>& areas, Vector2Int screen) {
         return Overlap(a, b) ||
                static_cast<float>(Union(a, b).size()) <= JoinedWaste * static_cast<float>(a.size() + b.size());
     });
-    JoinLeastWasteful(areas);
-}
-
-/// Joins the two whose union wastes least, until at most `Damage::MostAreas` are left.
-void JoinLeastWasteful(std::vector<Area>& areas) {
     while (areas.size() > Damage::MostAreas) {
         size_t bestI = 0, bestJ = 1;
         int64_t leastWaste = std::numeric_limits<int64_t>::max();
@@ -199,10 +192,11 @@ std::vector<Area> Damage::ShownOf(const QuadList& overlay, Vector2Int screen, co
                 areas.push_back({min, max});
         }
     }
-    // Pieces that overlap need not be joined, since each is drawn whole; so unlike damage, a neighbour that does not
-    // show is not drawn for the one pixel of it beside one that does.
+    // Marked on the grid first, pieces that overlap by the pixel beyond them become runs that only touch, and join
+    // only where that wastes little: a neighbour that does not show is not drawn for the one pixel of it beside one
+    // that does.
     areas = Coarsened(areas, grid, size);
-    JoinLeastWasteful(areas);
+    Join(areas, size);
     return areas;
 }
 
