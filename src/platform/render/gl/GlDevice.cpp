@@ -38,7 +38,8 @@ std::vector<Damage::Area> WantedOf(const DrawList& list, const CameraPass& rig) 
         std::ranges::any_of(list.rigs, [&](const CameraPass& other) { return ShowsTexture(other, *rig.target); });
     if (elsewhere)
         return {{{0, 0}, rig.size}};
-    constexpr int Grid = 8;
+    // Fine, so that a mesh beside the pieces is not drawn for the pixels of it that a grid adds.
+    constexpr int Grid = 2;
     return Damage::ShownOf(list.overlay, list.screen.size, *rig.target, rig.size, Grid);
 }
 
@@ -59,9 +60,9 @@ bool Reaches(const CameraPass& pass, const MeshDraw& draw, const Damage::Area& a
             low = glm::min(low, pixel);
             high = glm::max(high, pixel);
         }
-        // A pixel beyond each side, for any rounding of the rasteriser's.
-        if (low.x - 1 < static_cast<float>(area.max.x) && low.y - 1 < static_cast<float>(area.max.y) &&
-            static_cast<float>(area.min.x) < high.x + 1 && static_cast<float>(area.min.y) < high.y + 1)
+        // The pixels that hold any of it, whole.
+        const Vector2Int min(glm::floor(low)), max(glm::ceil(high));
+        if (glm::all(glm::lessThan(min, area.max)) && glm::all(glm::lessThan(area.min, max)))
             return true;
     }
     return false;
