@@ -13,10 +13,10 @@ struct Damage {
     };
 
     /// A frame that changes more of the screen than this share is drawn whole: a few large areas cost what the whole
-    /// does, and each costs its own pass over every draw.
+    /// does, and each costs its own pass over the draws that reach it.
     static constexpr float MostPartialShare = 0.6f;
-    /// The most areas a frame is drawn again in. Nearby ones are joined.
-    static constexpr size_t MostAreas = 12;
+    /// The most areas a frame is drawn again in. Nearby ones are joined where that wastes little.
+    static constexpr size_t MostAreas = 16;
 
     /// Whether the frame must be drawn whole; when not, `areas` hold all that changed, and may overlap.
     bool whole = true;
