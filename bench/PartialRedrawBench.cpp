@@ -3,6 +3,7 @@
 // little moves.
 #include "PlayedGame.h"
 #include "platform/core/Screen.h"
+#include "platform/host/Application.h"
 #include "platform/render/Damage.h"
 #include "platform/render/Graphics.h"
 
@@ -63,6 +64,14 @@ void ChestPopupDrawnInPart(benchmark::State& state) {
     ScreenAtRest::Measure(state, std::nullopt);
 }
 BENCHMARK(ChestPopupDrawnInPart)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// Every frame a step of the ingredients' sway, as each ambient step is in the window; the screen may take half a core
+/// at that pace.
+void IngredientsDrawnInPart(benchmark::State& state) {
+    const ScreenAtRest screen({"open SkinScreen"});
+    ScreenAtRest::Measure(state, 0.5 * 1000.0 / Application::AmbientRateOnTheCpu);
+}
+BENCHMARK(IngredientsDrawnInPart)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -103,11 +103,18 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
          true},
         {"the Ingredients screen",
          [&] {
+             // Between steps of the sway, scrolling alone brings new rows into view.
+             options.ambientPace = true;
              Boot();
              Input("open SkinScreen");
              Frames(45, "coming in");
+             // Each row that comes into view shows its ingredients at once, down and back up.
              Drag({270, 500}, {270, 300});
              Frames(30, "scrolled");
+             Drag({270, 700}, {270, 150});
+             Frames(20, "scrolled to the end");
+             Drag({270, 200}, {270, 800});
+             Frames(20, "scrolled back");
          },
          // The menu's clouds and sun move behind its turning grid.
          false},
@@ -121,9 +128,11 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
          },
          false},
     };
+    const DriveOptions usual = options;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         _frames = _partialFrames = 0;
+        options = usual;
         options.data = folder() / each.name;
         each.play();
         if (HasFatalFailure())

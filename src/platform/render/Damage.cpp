@@ -7,7 +7,7 @@ namespace {
 /// Areas are cut along a grid of this many pixels, so that neighbours meet and join.
 constexpr int Grid = 8;
 /// Two areas are drawn as one while that one is at most this much larger than both.
-constexpr float JoinedWaste = 1.3f;
+constexpr float JoinedWaste = 1.1f;
 
 using Area = Damage::Area;
 
@@ -150,6 +150,54 @@ int64_t Damage::Area::size() const {
     return int64_t{extent.x} * extent.y;
 }
 
+std::vector<Area> Damage::ShownOf(const QuadList& overlay, Vector2Int screen, const Texture& texture, Vector2Int size,
+                                  int grid) {
+    std::vector<Area> areas;
+    const Vector2 scale(size);
+    const Rect wholeScreen = Rect::MinMax({0, 0}, Vector2(screen));
+    for (const QuadList::Batch& batch : overlay.batches()) {
+        if (batch.sprites.get() != &texture)
+            continue;
+        for (const QuadList::Item& item : overlay.items().subspan(batch.first, batch.count)) {
+            if (item.paint != QuadList::Paint::Sprite)
+                continue;
+            const auto& corners = item.quad.corners;
+            Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+            for (const Quad::Corner& corner : corners) {
+                low = glm::min(low, corner.uv);
+                high = glm::max(high, corner.uv);
+            }
+            // An upright quad shows only the piece of the texture under its clip; any other, the piece it spans.
+            const Vector2 place0 = corners[0].position, place2 = corners[2].position;
+            const bool upright = corners[1].position.x == place0.x && corners[3].position.y == place0.y &&
+                                 corners[1].uv.x == corners[0].uv.x && corners[3].uv.y == corners[0].uv.y &&
+                                 place0.x != place2.x && place0.y != place2.y;
+            if (upright) {
+                const Rect place = Rect::MinMax(glm::min(place0, place2), glm::max(place0, place2));
+                const Rect seen = place.Intersection(batch.clip.value_or(wholeScreen).Intersection(wholeScreen));
+                if (seen.empty())
+                    continue;
+                const auto uvAt = [&](Vector2 point) {
+                    return corners[0].uv + (point - place0) / (place2 - place0) * (corners[2].uv - corners[0].uv);
+                };
+                const Vector2 a = uvAt(seen.min()), b = uvAt(seen.max());
+                low = glm::min(a, b);
+                high = glm::max(a, b);
+            }
+            const Vector2Int min = glm::max(Vector2Int(glm::floor(low * scale)) - 1, 0),
+                             max = glm::min(Vector2Int(glm::ceil(high * scale)) + 1, size);
+            if (glm::all(glm::lessThan(min, max)))
+                areas.push_back({min, max});
+        }
+    }
+    // Marked on the grid first, pieces that overlap by the pixel beyond them become runs that only touch, and join
+    // only where that wastes little: a neighbour that does not show is not drawn for the one pixel of it beside one
+    // that does.
+    areas = Coarsened(areas, grid, size);
+    Join(areas, size);
+    return areas;
+}
+
 Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
     // The scene is one picture, drawn again whole when anything in it changes.
     if (drawn.screen != next.screen)
@@ -199,9 +247,11 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
         if (i < newMiddle.size())
             add(newMiddle[i], true);
     }
+    // Only the items that show such a texture; others in their batches, such as plain ones, are as they were.
     if (!redrawn.empty())
         for (const Placed& placed : after)
-            if (redrawn.contains(placed.batch->sprites.get()) || redrawn.contains(placed.batch->glyphs.get()))
+            if ((placed.item->paint == QuadList::Paint::Sprite && redrawn.contains(placed.batch->sprites.get())) ||
+                (placed.item->paint == QuadList::Paint::Glyph && redrawn.contains(placed.batch->glyphs.get())))
                 add(placed, false);
 
     Join(areas, screen);

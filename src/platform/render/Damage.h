@@ -13,10 +13,10 @@ struct Damage {
     };
 
     /// A frame that changes more of the screen than this share is drawn whole: a few large areas cost what the whole
-    /// does, and each costs its own pass over every draw.
+    /// does, and each costs its own pass over the draws that reach it.
     static constexpr float MostPartialShare = 0.6f;
-    /// The most areas a frame is drawn again in. Nearby ones are joined.
-    static constexpr size_t MostAreas = 4;
+    /// The most areas a frame is drawn again in. Nearby ones are joined where that wastes little.
+    static constexpr size_t MostAreas = 16;
 
     /// Whether the frame must be drawn whole; when not, `areas` hold all that changed, and may overlap.
     bool whole = true;
@@ -27,6 +27,12 @@ struct Damage {
     /// Many areas marked on a grid of `grid` pixels, as the runs of marked cells in each row, those of one span in rows
     /// that follow each other joined. They do not overlap.
     static std::vector<Area> Coarsened(const std::vector<Area>& areas, int grid, Vector2Int screen);
+
+    /// The pieces of a texture of `size` pixels that `overlay`, on a screen of `screen` pixels, shows: each with a
+    /// pixel beyond it for filtering, marked on a grid of `grid` pixels, and joined into at most `MostAreas`. None
+    /// when it shows none.
+    static std::vector<Area> ShownOf(const QuadList& overlay, Vector2Int screen, const Texture& texture,
+                                     Vector2Int size, int grid);
 
     /// What differs between the picture of `drawn` and that of `next`. Only the overlay is told apart item by item:
     /// any change to the screen's scene, or to a texture that the scene shows, damages it all.

@@ -192,12 +192,16 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     float fade = 1;
     Vector2 at{10, 10};
     std::optional<Rect> clip;
+    // The piece of the camera's picture shown, and where it is cut off.
+    Rect shownPiece{0, 0, 1, 1};
+    std::optional<Rect> pictureClip;
     bool shown = true;
     const auto fill = [&] {
         overlay.Clear();
         overlay.Add(Quad::Upright({0, 80, 100, 20}, {}, {40, 40, 40, 255}));
         overlay.Add(Quad::Upright({at.x, at.y, 12.5f, 7.25f}, {0, 0, 1, 1}, {255, 255, 255, 255}), sprite);
-        overlay.Add(Quad::Upright({60, 10, 30, 30}, {0, 0, 1, 1}, {255, 255, 255, static_cast<uint8_t>(255 * fade)}),
+        overlay.Clip(pictureClip);
+        overlay.Add(Quad::Upright({60, 10, 30, 30}, shownPiece, {255, 255, 255, static_cast<uint8_t>(255 * fade)}),
                     rigCamera.targetTexture());
         overlay.Clip(clip);
         if (shown)
@@ -223,6 +227,31 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
         {"a hidden item", [&] { shown = false; }, true},
         {"a shown item", [&] { shown = true; }, true},
         {"a camera's picture that turns", [&] { turning.transform().rotation(Euler(0, 0, 30)); }, true},
+        // Only what shows of a camera's picture is drawn, and the rest when it comes into view.
+        {"a piece of a camera's picture",
+         [&] {
+             shownPiece = {0, 0, 0.5f, 1};
+         },
+         true},
+        {"that piece turning", [&] { turning.transform().rotation(Euler(0, 0, 50)); }, true},
+        {"the rest of the picture coming into view",
+         [&] {
+             shownPiece = {0.5f, 0, 0.5f, 1};
+         },
+         true},
+        {"the picture turning, cut off by a clip",
+         [&] {
+             shownPiece = {0, 0, 1, 1};
+             pictureClip = Rect{60, 10, 12, 30};
+             turning.transform().rotation(Euler(0, 0, 70));
+         },
+         true},
+        {"the clip moving on",
+         [&] {
+             pictureClip = Rect{75, 10, 15, 30};
+         },
+         true},
+        {"all of it shown", [&] { pictureClip.reset(); }, true},
         {"a piece of the scene that moves",
          [&] {
              piece.transform().localPosition({-2, 1, -1});

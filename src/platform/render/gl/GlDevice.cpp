@@ -25,6 +25,67 @@ void ClearWindow(const DrawList& list, Vector2Int windowSize) {
         ClearTo(Opaque(list.screen.background));
 }
 
+/// The most areas of a camera's texture that are remembered as up to date; past it, only the newest.
+constexpr size_t MostHeldAreas = 8;
+
+bool Contains(const Damage::Area& outer, const Damage::Area& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+/// What of a camera's texture the frame shows: the pieces under the overlay's items, unless the scene or another
+/// camera shows it too.
+std::vector<Damage::Area> WantedOf(const DrawList& list, const CameraPass& rig) {
+    const bool elsewhere =
+        ShowsTexture(list.screen, *rig.target) ||
+        std::ranges::any_of(list.rigs, [&](const CameraPass& other) { return ShowsTexture(other, *rig.target); });
+    if (elsewhere)
+        return {{{0, 0}, rig.size}};
+    // Fine, so that a mesh beside the pieces is not drawn for the pixels of it that a grid adds.
+    constexpr int Grid = 2;
+    return Damage::ShownOf(list.overlay, list.screen.size, *rig.target, rig.size, Grid);
+}
+
+/// Whether any instance of the draw may touch `area` of the pass's picture.
+bool Reaches(const CameraPass& pass, const MeshDraw& draw, const Damage::Area& area) {
+    const Vector2 size(pass.size);
+    for (uint32_t i = draw.firstInstance; i < draw.firstInstance + draw.instanceCount; ++i) {
+        const Bounds bounds = draw.mesh->bounds.Transformed(Matrix4(pass.instances[i].place));
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point =
+                glm::mix(bounds.min, bounds.max, Vector3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+            const Vector4 clip = pass.toClip * Vector4(point, 1);
+            // Behind the eye, it may reach anywhere.
+            if (clip.w <= 0)
+                return true;
+            const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * size;
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        // The pixels that hold any of it, whole.
+        const Vector2Int min(glm::floor(low)), max(glm::ceil(high));
+        if (glm::all(glm::lessThan(min, area.max)) && glm::all(glm::lessThan(area.min, max)))
+            return true;
+    }
+    return false;
+}
+
+/// Refills `reach` with the screen pixels that each batch of `quads` may touch, within its clip.
+void ReachOfBatches(const QuadList& quads, std::vector<Rect>& reach) {
+    reach.clear();
+    for (const QuadList::Batch& batch : quads.batches()) {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const QuadList::Item& item : quads.items().subspan(batch.first, batch.count))
+            for (const Quad::Corner& corner : item.quad.corners) {
+                low = glm::min(low, corner.position);
+                high = glm::max(high, corner.position);
+            }
+        // A pixel beyond each side, for any rounding of the rasteriser's.
+        const Rect around = Rect::MinMax(glm::floor(low) - 1.0f, glm::ceil(high) + 1.0f);
+        reach.push_back(batch.clip ? around.Intersection(*batch.clip) : around);
+    }
+}
+
 void ScissorTo(const Rect& pixels, Vector2Int corner) {
     const Vector2Int min = glm::round(pixels.min()), size = glm::max(Vector2Int(glm::round(pixels.max())) - min, 0);
     glScissor(corner.x + min.x, corner.y + min.y, size.x, size.y);
@@ -74,11 +135,13 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     glEnable(GL_SCISSOR_TEST);
     _quads.Upload(list.overlay);
     if (damage.whole) {
-        Compose(list, whole);
+        Compose(list, whole, {});
         _statistics.redrawnPixels = whole.size();
+    } else {
+        ReachOfBatches(list.overlay, _batchReach);
     }
     for (const Damage::Area& area : damage.areas) {
-        Compose(list, area);
+        Compose(list, area, _batchReach);
         _statistics.redrawnPixels += area.size();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -101,10 +164,23 @@ void GlDevice::DrawCameras(const DrawList& list) {
     glDisable(GL_SCISSOR_TEST);
 
     bool screenChanged = _keepsNothing || list.screen != _drawn.screen;
+    std::erase_if(_heldAreas, [&](const auto& held) {
+        return std::ranges::none_of(list.rigs, [&](const CameraPass& rig) { return rig.target.get() == held.first; });
+    });
     for (const CameraPass& rig : list.rigs) {
-        if (!_keepsNothing && std::ranges::find(_drawn.rigs, rig) != _drawn.rigs.end())
+        std::vector<Damage::Area>& held = _heldAreas[rig.target.get()];
+        if (_keepsNothing || std::ranges::find(_drawn.rigs, rig) == _drawn.rigs.end())
+            held.clear();
+        std::vector<Damage::Area> wanted = WantedOf(list, rig);
+        std::erase_if(wanted, [&](const Damage::Area& area) {
+            return std::ranges::any_of(held, [&](const Damage::Area& each) { return Contains(each, area); });
+        });
+        if (wanted.empty())
             continue;
-        DrawPass(rig, _textures.TargetOf(*rig.target), rig.samples);
+        DrawPass(rig, _textures.TargetOf(*rig.target), rig.samples, wanted);
+        held.insert(held.end(), wanted.begin(), wanted.end());
+        if (held.size() > MostHeldAreas)
+            held.erase(held.begin(), held.end() - static_cast<std::ptrdiff_t>(wanted.size()));
         screenChanged |= ShowsTexture(list.screen, *rig.target);
     }
     // A texture of a screen that was left, such as a shared one that stays loaded, needs nothing drawn in.
@@ -120,26 +196,40 @@ void GlDevice::DrawCameras(const DrawList& list) {
     _drawn = list;
 }
 
-void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target, int samples) {
+void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target, int samples,
+                        std::span<const Damage::Area> areas) {
     glEnable(GL_DEPTH_TEST);
     _meshes.Prepare(pass);
     _quads.Upload(pass.quads);
     target.Begin(pass.size, samples, _sampledBuffers);
-    ClearTo(pass.target ? pass.background : Opaque(pass.background));
+    const Damage::Area whole{{0, 0}, pass.size};
+    const bool inPart = !areas.empty();
+    if (!inPart)
+        areas = std::span(&whole, 1);
+    else
+        glEnable(GL_SCISSOR_TEST);
     // The alpha of a picture whose edges are smoothed after says what must stay sharp. See-through meshes leave it as
     // it stands, so that a sign behind smoke stays sharp; world quads lower it.
     const bool marksSharp = _screenSmoothed && !pass.target;
-    if (marksSharp)
-        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    for (const auto& draw : pass.draws) {
-        if (const auto* mesh = std::get_if<MeshDraw>(&draw))
-            _meshes.Draw(pass, *mesh);
-        else
-            DrawWorldQuads(pass, std::get<QuadDraw>(draw), marksSharp);
+    for (const Damage::Area& area : areas) {
+        glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
+        ClearTo(pass.target ? pass.background : Opaque(pass.background));
+        if (marksSharp)
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        for (const auto& draw : pass.draws) {
+            if (const auto* mesh = std::get_if<MeshDraw>(&draw)) {
+                if (!inPart || Reaches(pass, *mesh, area))
+                    _meshes.Draw(pass, *mesh);
+            } else {
+                DrawWorldQuads(pass, std::get<QuadDraw>(draw), marksSharp);
+            }
+        }
+        if (marksSharp)
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    if (marksSharp)
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    target.End();
+    glDisable(GL_SCISSOR_TEST);
+    for (const Damage::Area& area : areas)
+        target.End(area.min, area.max);
 }
 
 void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp) {
@@ -154,7 +244,7 @@ void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
-void GlDevice::Compose(const DrawList& list, const Damage::Area& area) {
+void GlDevice::Compose(const DrawList& list, const Damage::Area& area, std::span<const Rect> reach) {
     const Vector2Int size = list.screen.size, extent = area.max - area.min, corner = _composedCorner,
                      min = corner + area.min, max = corner + area.max;
     const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
@@ -169,7 +259,11 @@ void GlDevice::Compose(const DrawList& list, const Damage::Area& area) {
         glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, min.x, min.y, max.x, max.y,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    for (const QuadList::Batch& batch : list.overlay.batches()) {
+    const auto batches = list.overlay.batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const QuadList::Batch& batch = batches[i];
+        if (!reach.empty() && reach[i].Intersection(within).empty())
+            continue;
         ScissorTo(batch.clip.value_or(whole).Intersection(whole).Intersection(within), corner);
         _quads.Draw(batch, glm::ortho(0.0f, whole.width, 0.0f, whole.height));
         ++_statistics.overlayDrawCalls;

@@ -8,6 +8,7 @@
 #include "platform/render/gl/QuadPainter.h"
 
 #include <functional>
+#include <map>
 
 /// Turns draw lists into pixels. Each camera's picture is kept, and drawn again only when its pass has changed, so
 /// an interface that moves over a still scene costs little. So is the finished picture, scene and overlay, while
@@ -33,10 +34,12 @@ private:
     /// Draws the frame into the target that `bindTarget` binds, or into the kept picture and from there into it.
     void Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner, const std::function<void()>& bindTarget);
     void DrawCameras(const DrawList& list);
-    void DrawPass(const CameraPass& pass, RenderTarget& target, int samples);
+    /// Draws all of the pass, or only the meshes that reach `areas` of it, within those.
+    void DrawPass(const CameraPass& pass, RenderTarget& target, int samples, std::span<const Damage::Area> areas = {});
     void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp);
-    /// Draws the scene's picture and the overlay into the bound framebuffer, within `area` of the screen alone.
-    void Compose(const DrawList& list, const Damage::Area& area);
+    /// Draws the scene's picture and the overlay into the bound framebuffer, within `area` of the screen alone. With
+    /// `reach`, the pixels that each batch of the overlay may touch, it leaves out the batches that lie beyond it.
+    void Compose(const DrawList& list, const Damage::Area& area, std::span<const Rect> reach);
     /// Draws what lies round the screen, at `corner` of the bound framebuffer, and the painter above.
     void Surround(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
 
@@ -66,4 +69,9 @@ private:
     Backdrop _backdrop;
     EdgeSmoother _smoother;
     DrawList _drawn;
+    /// Of each batch of the overlay, while a frame is drawn in part.
+    std::vector<Rect> _batchReach;
+    /// What of each camera's texture holds the picture of its pass as it was last drawn. The rest is left as it was
+    /// until a frame shows it.
+    std::map<const Texture*, std::vector<Damage::Area>> _heldAreas;
 };

@@ -53,10 +53,14 @@ void RenderTarget::Begin(Vector2Int size, int samples, SampledBuffers& shared) {
 }
 
 void RenderTarget::End() {
+    End({0, 0}, _size);
+}
+
+void RenderTarget::End(Vector2Int min, Vector2Int max) {
     if (!_sampled)
         return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _finished);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::BindForReading() const {

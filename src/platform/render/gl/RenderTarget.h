@@ -32,8 +32,9 @@ public:
 
     /// Binds the target for drawing. It is made anew when its size or its samples differ.
     void Begin(Vector2Int size, int samples, SampledBuffers& shared);
-    /// Brings what was drawn into the texture.
+    /// Brings what was drawn into the texture: all of it, or only the pixels from `min` to `max`.
     void End();
+    void End(Vector2Int min, Vector2Int max);
     /// Keeps the picture, and lets go of the buffers that it was drawn in until it is drawn again.
     void Rest() { _sampled.reset(); }
 
