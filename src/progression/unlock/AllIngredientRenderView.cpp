@@ -7,7 +7,6 @@
 #include "platform/scene/ScriptFields.h"
 
 #include <cmath>
-#include <utility>
 
 REGISTER_SCRIPT(Plyfold::AllIngredientRenderView);
 
@@ -20,9 +19,6 @@ constexpr float SwayDegrees = 50;
 constexpr float SwaySeconds = 3.5f;
 /// They sway in a wave, each a little behind the one before it.
 constexpr float LagDegrees = 14;
-/// Where ambient motion steps at a rate of its own, since each frame costs much, the sway takes every second step
-/// alone: each of its steps draws every ingredient in sight again, and the rest of the screen steps at the full rate.
-constexpr int AmbientStepsASway = 2;
 } // namespace
 
 void AllIngredientRenderView::Setup(Ingredients ingredientData, int32_t maxUnlockedId) {
@@ -57,13 +53,7 @@ void AllIngredientRenderView::Bind(Fields& fields) {
 }
 
 void AllIngredientRenderView::OnFrame() {
-    const Time& time = Time::Instance();
-    if (time.ambientDeltaTime == 0)
-        return;
-    _owed += time.ambientDeltaTime;
-    if (time.ambientRate > 0 && ++_ambientSteps % AmbientStepsASway != 0)
-        return;
-    _swayed = std::fmod(_swayed + std::exchange(_owed, 0.0f) / SwaySeconds, 1.0f);
+    _swayed = std::fmod(_swayed + Time::Instance().ambientDeltaTime / SwaySeconds, 1.0f);
     Sway();
 }
 

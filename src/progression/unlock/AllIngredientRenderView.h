@@ -27,9 +27,8 @@ private:
     Resource<Material> _lockedMaterial, _unlockedMaterial;
     std::vector<Handle<MeshRenderer>> _ingredients;
     Ingredients _ingredientData;
-    /// How much of a whole sway has passed, from 0 up to 1, and the ambient time not yet swayed.
-    float _swayed = 0, _owed = 0;
-    int64_t _ambientSteps = 0;
+    /// How much of a whole sway has passed, from 0 up to 1.
+    float _swayed = 0;
 };
 
 } // namespace Plyfold

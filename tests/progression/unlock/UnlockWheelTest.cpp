@@ -3,8 +3,6 @@
 #include "game/skin/IngredientService.h"
 #include "game/skin/SkinService.h"
 #include "harness/RewardTest.h"
-#include "platform/core/Time.h"
-#include "platform/host/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
@@ -161,33 +159,6 @@ TEST_F(UnlockWheelTest, TheGridKeepsEveryIngredientMovingYetNeverShowsOneEdgeOn)
         EXPECT_GT(most[k], 0.99f) << k;
         EXPECT_LT(least[k], 0.8f) << k;
     }
-}
-
-TEST_F(UnlockWheelTest, WhereAmbientMotionHasAPaceOfItsOwnTheGridSwaysAtHalfOfItAndKeepsTime) {
-    const auto ingredients =
-        SkinService::As<Plyfold::IngredientSkinData>(SkinService::GetAllSkins(Plyfold::SkinType::Ingredients));
-    // Two seconds of sway, with every frame and then at the pace of a window that draws on the CPU.
-    std::vector<Quaternion> ends;
-    std::vector<int> sways;
-    for (const int rate : {0, Application::AmbientRateOnTheCpu}) {
-        Time::Instance().ambientRate = rate;
-        const SceneObject& grid = Resources::Load<Template>("IngredientGridRender")->Instantiate(nullptr);
-        grid.Get<Plyfold::AllIngredientRenderView>()->Setup(ingredients, 8);
-        const Transform& first = grid.GetInChildren<MeshRenderer>()->transform();
-        int swayed = 0;
-        for (int frame = 0; frame < 2 * 60; ++frame) {
-            const Quaternion before = first.localRotation();
-            RunFrames();
-            swayed += first.localRotation() != before;
-        }
-        ends.push_back(first.localRotation());
-        sways.push_back(swayed);
-    }
-    Time::Instance().ambientRate = 0;
-    EXPECT_NEAR(sways[0], 2 * 60, 1);
-    EXPECT_NEAR(sways[1], Application::AmbientRateOnTheCpu, 1);
-    // No time is lost between its steps: it ends within one of them of where it ends with every frame.
-    EXPECT_LT(glm::degrees(glm::angle(ends[1] * glm::inverse(ends[0]))), 10);
 }
 
 } // namespace
