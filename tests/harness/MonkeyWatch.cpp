@@ -44,8 +44,12 @@ std::set<std::string> SavedIngredients() {
 } // namespace
 
 void MonkeyWatch::See(const DriverAnswer& screen) {
-    for (const DriverAnswer& modal : screen["modals"])
-        _screens.insert(modal.get<std::string>());
+    // The island opens its buttons, its build panel and its level display together, as layers of one screen.
+    static const std::set<std::string, std::less<>> IslandLayers{"IdleUi", "IdleBuildUi", "IdleLevelUi"};
+    for (const DriverAnswer& modal : screen["modals"]) {
+        const auto name = modal.get<std::string>();
+        _screens.insert(IslandLayers.contains(name) ? "Island" : name);
+    }
     // The local ad provider's card.
     if (screen["ad"] == true)
         _screens.insert("TestAdCard");
