@@ -47,6 +47,9 @@ MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& boa
         // A tower is mostly tapped where it drops, so that it is finished now and then.
         if (onTower && inSight && Between(0, 1) == 0)
             return DropSlice(screen["controls"]);
+        // A form in sight is often filled in, so that what it sends is reached.
+        if (!TextBoxes(screen["controls"]).empty() && Between(0, 2) == 0)
+            return Type(screen["controls"]);
         if (!screen["controls"].empty())
             return TapControl(screen["controls"]);
         return TapAnywhere();
@@ -157,13 +160,18 @@ MonkeyMove MonkeyMoves::Type(const DriverAnswer& controls) {
     // has the keyboard.
     constexpr std::array Texts{"player@example.org", "a@b.c", "@", "Zoë 漢字", "a b", "1"};
     const std::string text = fmt::format("type {}", Texts[Between(0, Texts.size() - 1)]);
+    const std::vector<const DriverAnswer*> boxes = TextBoxes(controls);
+    if (boxes.empty())
+        return {text};
+    return {TapOn(*boxes[Between(0, static_cast<int>(boxes.size()) - 1)]) + "\n" + text};
+}
+
+std::vector<const DriverAnswer*> MonkeyMoves::TextBoxes(const DriverAnswer& controls) {
     std::vector<const DriverAnswer*> boxes;
     for (const DriverAnswer& control : controls)
         if (std::ranges::find(control["scripts"], "InputField") != control["scripts"].end())
             boxes.push_back(&control);
-    if (boxes.empty())
-        return {text};
-    return {TapOn(*boxes[Between(0, static_cast<int>(boxes.size()) - 1)]) + "\n" + text};
+    return boxes;
 }
 
 MonkeyMove MonkeyMoves::Link() {

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 struct MonkeyMove {
     /// A driver command, or empty for a restart of the process.
@@ -50,6 +51,7 @@ private:
     static bool IsServed(const DriverAnswer& board);
     MonkeyMove TapAnywhere();
     MonkeyMove Type(const DriverAnswer& controls);
+    static std::vector<const DriverAnswer*> TextBoxes(const DriverAnswer& controls);
     MonkeyMove Link();
 
     std::mt19937_64 _random;

@@ -203,7 +203,7 @@ class Player:
 
     One who `watches_videos` mostly skips levels for a rewarded video, and sits through it. One who `dwells_on` a kind
     of level, or on the consent popup, takes time there: on a tower, mostly to drop its slices. A player's game is
-    killed soon after it reaches a place that `is_killed_at` accepts, if it has one."""
+    killed soon after it reaches a place that `is_killed_at` accepts, if it has one, unless the place ends first."""
 
     # What a move answers when the place that it stayed at has ended: a video played out, a tower finished.
     LEFT = "left"

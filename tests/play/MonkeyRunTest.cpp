@@ -18,12 +18,14 @@
 #include "support/Environment.h"
 #include "support/LoopbackServer.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cctype>
 #include <deque>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -199,6 +201,13 @@ protected:
         }
         ReturnToLevel();
         Report();
+        Reached().insert(_watch.screens().begin(), _watch.screens().end());
+    }
+
+    /// The screens and popups of all the stages that ran.
+    static void TearDownTestSuite() {
+        fmt::print(stderr, "monkey in all: {} screens: {}\n", Reached().size(), fmt::join(Reached(), ", "));
+        Reached().clear();
     }
 
     void Report() const {
@@ -441,6 +450,10 @@ private:
     static bool AsksConsent() {
         return LocaleService::NeedsGdprConsent(GetParam().country) &&
                !GetParam().save.contains("Tessaro.Gdpr.Consent.Age");
+    }
+    static std::set<std::string>& Reached() {
+        static std::set<std::string> reached;
+        return reached;
     }
     static int64_t Balance() { return game().hasCurrency() ? game().currency().Value : 0; }
     static int64_t Keys() { return game().hasKeys() ? game().keys().Value : 0; }
