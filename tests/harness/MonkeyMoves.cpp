@@ -110,12 +110,13 @@ MonkeyMove MonkeyMoves::DragStack(const DriverAnswer& stacks) {
 
 MonkeyMove MonkeyMoves::DragOrSolve(const DriverAnswer& board, bool isTutorial) {
     // A fresh board is now and then finished, so that wins come often enough to see what follows them. The board is
-    // first left to settle: a level that has just come in, or a screen that is still leaving it, takes no drag, and a
-    // solution that misses its first fold ends on a wrong move. After it, the dish is given time to reach its plate.
+    // first left to settle: a level that has just come in behind the menu, or a screen that is still leaving it, takes
+    // no drag for a moment, and a solution that misses its first fold ends on a wrong move. After it, the dish is given
+    // time to reach its plate.
     constexpr int SolvesInTen = 5;
     if (Between(1, 10) <= SolvesInTen)
         if (std::string drags = SolutionDrags(board, isTutorial); !drags.empty())
-            return {"wait 0.5\n" + drags + "\nwait 1.5"};
+            return {"wait 1\n" + drags + "\nwait 1.5"};
     return DragStack(board["stacks"]);
 }
 

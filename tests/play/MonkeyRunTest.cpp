@@ -54,6 +54,9 @@ struct Stage {
     std::vector<std::string> overrides = {};
     /// The frames of its short run. The first three stages keep the length that they have always run.
     int64_t shortRunFrames = 2500;
+    /// A control, by the end of its path, that its player taps now and then whenever it is in reach: the way into
+    /// what the stage is for.
+    std::string_view favours = {};
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
@@ -61,6 +64,8 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 }
 
 constexpr int32_t OptIn = 1;
+/// The level's way to the island.
+constexpr std::string_view IslandButton = "/IdleButton";
 
 /// The first island built all but its last storey.
 Save EndOfTheIsland() {
@@ -83,7 +88,7 @@ Save EndOfTheIsland() {
 const std::vector<Stage>& Stages() {
     static const std::vector<Stage> stages{
         {"Fresh",
-         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "TestAdCard", "AsyncLoading"},
+         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SettingsScreen", "TestAdCard", "AsyncLoading"},
          {},
          "JP",
          World::Calm,
@@ -97,12 +102,13 @@ const std::vector<Stage>& Stages() {
          {},
          4000},
         {"IslandOpen",
-         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "TestAdCard", "AsyncLoading"},
+         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SettingsScreen", "AsyncLoading"},
          {{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}},
          "JP",
          World::Calm,
          {},
-         4000},
+         4000,
+         IslandButton},
         {"ConsentAsked", {"GdprPopup", "GdprDetailsPopup", "Plyfold MainMenu"}, {}, "DE"},
         {"ConsentGiven",
          {"Plyfold MainMenu"},
@@ -135,14 +141,19 @@ const std::vector<Stage>& Stages() {
          "JP",
          World::FlakyAds},
         {"FlakyNetwork",
-         {"ReachabilityPopup", "Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
+         {"ReachabilityPopup", "Plyfold MainMenu", "AsyncLoading"},
          {{"Plyfold.CompletedLevels", 10}, {"Plyfold.HighestLevel", 10}},
          "JP",
          World::FlakyNetwork,
          {"App Config:UseReachability=true"}},
         {"IslandEnd",
-         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "TestAdCard", "AsyncLoading"},
-         EndOfTheIsland()},
+         {"Island", "Plyfold MainMenu", "SkinScreen", "TestAdCard", "AsyncLoading"},
+         EndOfTheIsland(),
+         "JP",
+         World::Calm,
+         {},
+         2500,
+         IslandButton},
         {"Debug",
          {"DebugPanel", "Plyfold MainMenu"},
          {{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 1500}},
@@ -241,7 +252,7 @@ private:
         if (GetParam().world != World::Calm && _moves.Between(1, stirs) == 1)
             Stir();
         const DriverAnswer screen = Send("screen");
-        const MonkeyMove move = _moves.Next(screen, TrySend("board"), IsTutorial());
+        const MonkeyMove move = Favoured(screen).value_or(_moves.Next(screen, TrySend("board"), IsTutorial()));
         ++_moveCount;
         if (move.restarts()) {
             Remember(fmt::format("(restart after {:.0f} s)", move.secondsAway));
@@ -259,6 +270,18 @@ private:
         const DriverAnswer after = Send("screen");
         Look(after);
         Expect(_watch.Check(Send("stats"), after, Balance(), Keys()));
+    }
+
+    /// A tap on the stage's favoured control, one move in so many while it is in reach.
+    std::optional<MonkeyMove> Favoured(const DriverAnswer& screen) {
+        constexpr int MovesBetweenFavours = 8;
+        if (GetParam().favours.empty())
+            return {};
+        for (const DriverAnswer& control : screen["controls"])
+            if (control["path"].get<std::string>().ends_with(GetParam().favours) &&
+                _moves.Between(1, MovesBetweenFavours) == 1)
+                return MonkeyMove{MonkeyMoves::TapOn(control)};
+        return {};
     }
 
     /// Closes the game and starts it again, and checks that neither the quit nor the start lost what had been saved.
