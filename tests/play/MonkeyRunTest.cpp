@@ -102,7 +102,7 @@ const std::vector<Stage>& Stages() {
          {},
          4000},
         {"IslandOpen",
-         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SettingsScreen", "AsyncLoading"},
+         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "AsyncLoading"},
          {{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}},
          "JP",
          World::Calm,
@@ -147,7 +147,7 @@ const std::vector<Stage>& Stages() {
          World::FlakyNetwork,
          {"App Config:UseReachability=true"}},
         {"IslandEnd",
-         {"Island", "Plyfold MainMenu", "SkinScreen", "TestAdCard", "AsyncLoading"},
+         {"Island", "Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
          EndOfTheIsland(),
          "JP",
          World::Calm,
@@ -252,7 +252,8 @@ private:
         if (GetParam().world != World::Calm && _moves.Between(1, stirs) == 1)
             Stir();
         const DriverAnswer screen = Send("screen");
-        const MonkeyMove move = Favoured(screen).value_or(_moves.Next(screen, TrySend("board"), IsTutorial()));
+        const std::optional<MonkeyMove> favoured = Favoured(screen);
+        const MonkeyMove move = favoured ? *favoured : _moves.Next(screen, TrySend("board"), IsTutorial());
         ++_moveCount;
         if (move.restarts()) {
             Remember(fmt::format("(restart after {:.0f} s)", move.secondsAway));
