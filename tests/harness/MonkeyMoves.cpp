@@ -37,11 +37,19 @@ MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& boa
     const bool onTower = board.value("type", "") == "Stack";
     // Only a board in sight is worth solving.
     const bool inSight = screen["modals"].empty() && screen["ad"] != true;
-    switch (Weights[pick(_random)].kind) {
+    const Kind kind = Weights[pick(_random)].kind;
+    // A finished dish is mostly eaten, bite by bite, so that the level ends and what follows its end is reached.
+    if (inSight && IsServed(board) && (kind == Kind::Control || kind == Kind::Drag))
+        if (MonkeyMove bites = Eat(screen["controls"]); !bites.line.empty())
+            return bites;
+    switch (kind) {
     case Kind::Control:
         // A tower is mostly tapped where it drops, so that it is finished now and then.
         if (onTower && inSight && Between(0, 1) == 0)
             return DropSlice(screen["controls"]);
+        // A form in sight is often filled in, so that what it sends is reached.
+        if (!TextBoxes(screen["controls"]).empty() && Between(0, 2) == 0)
+            return Type(screen["controls"]);
         if (!screen["controls"].empty())
             return TapControl(screen["controls"]);
         return TapAnywhere();
@@ -73,7 +81,8 @@ MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& boa
     case Kind::Type:
         return Type(screen["controls"]);
     case Kind::Fail:
-        // A plain level is never lost by folding, so its fail popup is reached as a tester reaches it.
+        // Only a challenge is lost by play: elsewhere a refused fold is forgiven, a board with no moves left offers
+        // its restart, and a tower is always finished. A plain level's fail popup is reached as a tester reaches it.
         if (onBoard && board["type"] == "Normal")
             return {"option LevelFail"};
         return TapAnywhere();
@@ -100,12 +109,36 @@ MonkeyMove MonkeyMoves::DragStack(const DriverAnswer& stacks) {
 }
 
 MonkeyMove MonkeyMoves::DragOrSolve(const DriverAnswer& board, bool isTutorial) {
-    // A fresh board is now and then finished, so that wins come often enough to see what follows them.
+    // A fresh board is now and then finished, so that wins come often enough to see what follows them. The board is
+    // first left to settle: a level that has just come in behind the menu, or a screen that is still leaving it, takes
+    // no drag for a moment, and a solution that misses its first fold ends on a wrong move. After it, the dish is given
+    // time to reach its plate.
     constexpr int SolvesInTen = 5;
     if (Between(1, 10) <= SolvesInTen)
         if (std::string drags = SolutionDrags(board, isTutorial); !drags.empty())
-            return {std::move(drags)};
+            return {"wait 1\n" + drags + "\nwait 1.5"};
     return DragStack(board["stacks"]);
+}
+
+bool MonkeyMoves::IsServed(const DriverAnswer& board) {
+    if (board["ok"] != true)
+        return false;
+    const DriverAnswer& flags = board["flags"];
+    return std::ranges::find(flags, "PlyfoldComplete") != flags.end() &&
+           std::ranges::find(flags, "LevelComplete") == flags.end();
+}
+
+MonkeyMove MonkeyMoves::Eat(const DriverAnswer& controls) {
+    // As many taps as the dish has bites, or now and then fewer.
+    constexpr int Bites = 3;
+    for (const DriverAnswer& control : controls)
+        if (control["path"].get<std::string>().ends_with("/PlayerInputView") && Between(0, 3) > 0) {
+            std::string taps = TapOn(control);
+            for (int bite = Between(1, Bites); bite > 1; --bite)
+                taps += "\n" + TapOn(control);
+            return {taps};
+        }
+    return {};
 }
 
 MonkeyMove MonkeyMoves::DropSlice(const DriverAnswer& controls) {
@@ -128,13 +161,18 @@ MonkeyMove MonkeyMoves::Type(const DriverAnswer& controls) {
     // has the keyboard.
     constexpr std::array Texts{"player@example.org", "a@b.c", "@", "Zoë 漢字", "a b", "1"};
     const std::string text = fmt::format("type {}", Texts[Between(0, Texts.size() - 1)]);
+    const std::vector<const DriverAnswer*> boxes = TextBoxes(controls);
+    if (boxes.empty())
+        return {text};
+    return {TapOn(*boxes[Between(0, static_cast<int>(boxes.size()) - 1)]) + "\n" + text};
+}
+
+std::vector<const DriverAnswer*> MonkeyMoves::TextBoxes(const DriverAnswer& controls) {
     std::vector<const DriverAnswer*> boxes;
     for (const DriverAnswer& control : controls)
         if (std::ranges::find(control["scripts"], "InputField") != control["scripts"].end())
             boxes.push_back(&control);
-    if (boxes.empty())
-        return {text};
-    return {TapOn(*boxes[Between(0, static_cast<int>(boxes.size()) - 1)]) + "\n" + text};
+    return boxes;
 }
 
 MonkeyMove MonkeyMoves::Link() {

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 struct MonkeyMove {
     /// A driver command, or empty for a restart of the process.
@@ -44,8 +45,13 @@ private:
     MonkeyMove DragStack(const DriverAnswer& stacks);
     MonkeyMove DragOrSolve(const DriverAnswer& board, bool isTutorial);
     MonkeyMove DropSlice(const DriverAnswer& controls);
+    /// Taps on the dish that waits to be eaten, or nothing while it is still on its way to the plate.
+    MonkeyMove Eat(const DriverAnswer& controls);
+    /// Whether the board's dish is finished, and waits to be eaten.
+    static bool IsServed(const DriverAnswer& board);
     MonkeyMove TapAnywhere();
     MonkeyMove Type(const DriverAnswer& controls);
+    static std::vector<const DriverAnswer*> TextBoxes(const DriverAnswer& controls);
     MonkeyMove Link();
 
     std::mt19937_64 _random;

@@ -44,8 +44,18 @@ std::set<std::string> SavedIngredients() {
 } // namespace
 
 void MonkeyWatch::See(const DriverAnswer& screen) {
-    for (const DriverAnswer& modal : screen["modals"])
-        _screens.insert(modal.get<std::string>());
+    // The island opens its buttons, its build panel and its level display together, as layers of one screen. What it
+    // shows is its map, and over it, once an area is chosen, the build panel with that area's cards.
+    static const std::set<std::string, std::less<>> IslandLayers{"IdleUi", "IdleBuildUi", "IdleLevelUi"};
+    for (const DriverAnswer& modal : screen["modals"]) {
+        const auto name = modal.get<std::string>();
+        _screens.insert(IslandLayers.contains(name) ? "Island" : name);
+    }
+    for (const DriverAnswer& control : screen["controls"])
+        if (control["path"].get<std::string>().find("/IdleBuildUi/Panel/") != std::string::npos) {
+            _screens.insert("IslandBuildPanel");
+            break;
+        }
     // The local ad provider's card.
     if (screen["ad"] == true)
         _screens.insert("TestAdCard");

@@ -111,13 +111,25 @@ def seed_store(folder, values):
     database.close()
 
 
+# A writer that ends without closing the store, as a killed game does, so that no checkpoint folds the log into the file.
+REWRITER = """
+import json, os, sqlite3, sys
+database = sqlite3.connect(sys.argv[1], isolation_level=None)
+database.execute("BEGIN IMMEDIATE")
+database.executemany("INSERT OR REPLACE INTO settings VALUES(?, ?)", json.loads(sys.argv[2]))
+database.executemany("DELETE FROM settings WHERE key = ?", [(key,) for key in json.loads(sys.argv[3])])
+database.execute("COMMIT")
+os._exit(0)
+"""
+
+
 def rewrite_store(folder, values, removed=()):
-    """Sets and removes values of the store that a killed game left, while no game runs, as a start would find them."""
-    database = sqlite3.connect(folder / "settings.db")
-    with database:
-        database.executemany("INSERT OR REPLACE INTO settings VALUES(?, ?)", values.items())
-        database.executemany("DELETE FROM settings WHERE key = ?", [(key,) for key in removed])
-    database.close()
+    """Sets and removes values of the store that a killed game left, while no game runs.
+
+    The change is added to the log that the killed game left, and the log is left as it is: the game's own next start
+    must recover it, as it would have found it."""
+    subprocess.run([sys.executable, "-B", "-c", REWRITER, folder / "settings.db", json.dumps(list(values.items())),
+                    json.dumps(list(removed))], check=True)
 
 
 class Game:
@@ -131,6 +143,10 @@ class Game:
                 [DRIVER, "--data", folder, "--seed", str(seed), "--clock", str(clock), "--country", country, "--debug"],
                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1)
         self.killer = None
+        # Whether the kill has been sent, and whether it has been called off; the lock makes the two exclusive.
+        self.killed = False
+        self.called_off = False
+        self.lock = threading.Lock()
 
     def send(self, line):
         """The answer, or None once the process has ended."""
@@ -146,8 +162,26 @@ class Game:
         return json.loads(answer) if answer.endswith("\n") else None
 
     def kill_after(self, seconds):
-        self.killer = threading.Timer(seconds, self.process.send_signal, [signal.SIGKILL])
+        self.called_off = False
+        self.killer = threading.Timer(seconds, self.kill)
         self.killer.start()
+
+    def kill(self):
+        with self.lock:
+            if not self.called_off:
+                self.process.send_signal(signal.SIGKILL)
+                self.killed = True
+
+    def call_off(self):
+        """Whether the kill that was set off has been called off before it fell."""
+        with self.lock:
+            if self.killed:
+                return False
+            self.called_off = True
+        self.killer.cancel()
+        self.killer.join()
+        self.killer = None
+        return True
 
     def end(self):
         """Waits for the kill, and gives the exit code."""
@@ -169,7 +203,10 @@ class Player:
 
     One who `watches_videos` mostly skips levels for a rewarded video, and sits through it. One who `dwells_on` a kind
     of level, or on the consent popup, takes time there: on a tower, mostly to drop its slices. A player's game is
-    killed soon after it reaches a place that `is_killed_at` accepts, if it has one."""
+    killed soon after it reaches a place that `is_killed_at` accepts, if it has one, unless the place ends first."""
+
+    # What a move answers when the place that it stayed at has ended: a video played out, a tower finished.
+    LEFT = "left"
 
     def __init__(self, rng, watches_videos=False, dwells_on=None, is_killed_at=None):
         self.rng = rng
@@ -223,13 +260,16 @@ class Player:
 
     def move(self, game, staying=False):
         """Plays one move; false once the process has ended. One `staying` at the place where the game is to be killed
-        mostly lets frames pass there, and drops a tower's slices now and then."""
+        mostly lets frames pass there, and drops a tower's slices now and then; once the place has ended, it does
+        nothing and answers LEFT."""
         screen = game.send("screen")
         board = game.send("board")
         if screen is None or board is None:
             return False
         self.place = ("an ad" if screen["ad"] else screen["modals"][-1] if screen["modals"] else
                       f"a {board['type']} level" if board["ok"] else "no level")
+        if staying and not self.is_killed_at(self.place):
+            return self.LEFT
         roll = self.rng.random()
         controls = {control["path"].rsplit("/", 1)[-1]: control for control in screen["controls"]}
         if staying and self.is_killed_at(self.place):
@@ -322,8 +362,10 @@ class KillsTest(unittest.TestCase):
         owed = held_or_owed(saved)
         clock = FIRST_CLOCK
         findings = []
-        # Where the kills fell, by what the player's last move began on.
+        # Where the kills fell, by what the player's last move began on, and how many of those aimed at a place were
+        # set off there.
         places = collections.Counter()
+        aimed_at_the_place = 0
 
         def finding(kill, problem, game):
             findings.append(f"{stage}, seed {SEED}, kill {kill}: {problem}\nThe log ends:\n{game.log_tail()}")
@@ -355,12 +397,26 @@ class KillsTest(unittest.TestCase):
                 if not aimed:
                     game.kill_after(rng.uniform(0, self.LONGEST_LIFE_SECONDS))
                 moves = 0
-                while player.move(game, staying=bool(aimed and game.killer)):
+                at_the_place = False
+                while moved := player.move(game, staying=bool(aimed and game.killer)):
                     moves += 1
+                    # A place that ends before the kill falls is waited for again; a kill that fell as it ended
+                    # is not counted as aimed.
+                    if moved == Player.LEFT:
+                        at_the_place = False
+                        if not game.call_off():
+                            break
+                        continue
                     if not game.killer and (player.is_killed_at(player.place) or
                                             moves >= self.MOST_MOVES_TO_THE_PLACE):
+                        at_the_place = player.is_killed_at(player.place)
                         game.kill_after(rng.uniform(0, self.LONGEST_STAY_SECONDS))
                 places[player.place] += 1
+                # The last answer before the kill showed the place that it was aimed at.
+                if aimed and at_the_place:
+                    aimed_at_the_place += 1
+                    if not player.is_killed_at(player.place):
+                        finding(kill, f"a kill aimed at its place fell on {player.place} instead", game)
             if (code := game.end()) != -signal.SIGKILL:
                 finding(kill, f"the game ended by itself, with {code}, before it was killed", game)
             if not at_startup:
@@ -374,8 +430,11 @@ class KillsTest(unittest.TestCase):
                 print(f"kills {stage} seed {SEED}: {kill} of {kills}, {len(findings)} findings; level "
                       f"{saved.get('Plyfold.CompletedLevels', 0) + 1}, {saved.get('Game.Currency', 0)} coins, "
                       f"{saved.get('Plyfold.Skin.Unlocked', 'no ingredients')}; killed in play on "
-                      f"{', '.join(f'{where} {count}' for where, count in places.most_common(5))}",
+                      f"{', '.join(f'{where} {count}' for where, count in places.most_common(5))}; "
+                      f"{aimed_at_the_place} set off at the place aimed at",
                       file=sys.stderr, flush=True)
+        if habits.get("is_killed_at") and kills >= len(PLAYERS):
+            self.assertGreater(aimed_at_the_place, 0, f"{stage}: no kill fell at the place that the kills aim at")
         self.assertEqual(findings, [], "\n\n".join(findings))
         return saved
 
@@ -402,8 +461,9 @@ class KillsTest(unittest.TestCase):
         if held < owed:
             return f"the start holds {held} ingredients, of {owed} saved or paid for"
         if screen["modals"] == [CONSENT_POPUP]:
+            # One who leaves it unanswered, to be killed there, must still be offered the way past it.
             if not answers_consent:
-                return None
+                return KillsTest.check_consent_popup(game)
             # Nothing shows the game's values until the popup has its answer.
             if not player.reach_level(game):
                 return f"no way past the consent popup; the screen shows {(game.send('screen') or {}).get('modals')}"
@@ -415,6 +475,23 @@ class KillsTest(unittest.TestCase):
             screen = game.send("screen") or {}
             return (f"no way to a playable level after the start; the screen shows {screen.get('modals')}, with "
                     f"{[control['path'] for control in screen.get('controls', [])]}")
+        if (stats := game.send("stats"))["errors"]:
+            return f"errors were caught: {stats}"
+        return None
+
+    @staticmethod
+    def check_consent_popup(game):
+        """What is wrong with a start held at the consent popup: nothing when it offers its answer and caught nothing."""
+        for _ in range(30):
+            screen = game.send("screen")
+            if screen is None:
+                return "the game ended at the consent popup"
+            names = {control["path"].rsplit("/", 1)[-1] for control in screen["controls"]}
+            if names & {AGE_BUTTON, START_BUTTON}:
+                break
+            game.send("wait 0.2")
+        else:
+            return f"the consent popup offers no answer; it has {sorted(names)}"
         if (stats := game.send("stats"))["errors"]:
             return f"errors were caught: {stats}"
         return None

@@ -1,8 +1,8 @@
 // A seeded monkey plays the real game from saves and settings that lead into each part of it, and after each move
 // checks that nothing was caught, that no balance went below zero, and now and then that a playable level can still be
 // reached, where the live entities, objects and tweens must not have grown. Each of its restarts must keep what was
-// saved. At the end of a stage it lists the screens and popups it reached, and fails when they are fewer than the
-// stage's own count, so that a change that hides a screen from the monkey shows.
+// saved. At the end of a stage it lists the screens and popups it reached, and fails naming those of the stage's own
+// list that it missed, so that a change that hides a screen from the monkey shows.
 //
 // PLYFOLD_MONKEY_FRAMES sets the frames of each stage (a short run by default) and PLYFOLD_MONKEY_SEED the seed;
 // PLYFOLD_MONKEY_KEEP_GOING=1 makes a long run go on past a finding, and PLYFOLD_MONKEY_TRACE=1 prints each command as
@@ -18,10 +18,14 @@
 #include "support/Environment.h"
 #include "support/LoopbackServer.h"
 
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cctype>
 #include <deque>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -40,9 +44,9 @@ using Save = std::map<std::string, std::variant<int32_t, float, std::string>>;
 
 struct Stage {
     std::string_view name;
-    /// The screens and popups that its short run, or a longer one, must reach: the fewest that the short run reached
-    /// with the seeds 1 to 6.
-    int leastScreens;
+    /// The screens and popups that its short run, or a longer one, must reach: those that the short run reached with
+    /// each of the seeds 1 to 8.
+    std::vector<std::string_view> reaches;
     Save save;
     std::string_view country = "JP";
     World world = World::Calm;
@@ -50,6 +54,9 @@ struct Stage {
     std::vector<std::string> overrides = {};
     /// The frames of its short run. The first three stages keep the length that they have always run.
     int64_t shortRunFrames = 2500;
+    /// A control, by the end of its path, that its player taps now and then whenever it is in reach: the way into
+    /// what the stage is for.
+    std::string_view favours = {};
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
@@ -57,6 +64,8 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 }
 
 constexpr int32_t OptIn = 1;
+/// The level's way to the island.
+constexpr std::string_view IslandButton = "/IdleButton";
 
 /// The first island built all but its last storey.
 Save EndOfTheIsland() {
@@ -78,24 +87,31 @@ Save EndOfTheIsland() {
 
 const std::vector<Stage>& Stages() {
     static const std::vector<Stage> stages{
-        {"Fresh", 4, {}, "JP", World::Calm, {}, 4000},
+        {"Fresh",
+         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SettingsScreen", "TestAdCard", "AsyncLoading"},
+         {},
+         "JP",
+         World::Calm,
+         {},
+         4000},
         {"MiddleLevels",
-         7,
+         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SkinScreen", "TestAdCard", "AsyncLoading"},
          {{"Plyfold.CompletedLevels", 12}, {"Plyfold.HighestLevel", 12}, {"Game.Currency", 350}},
          "JP",
          World::Calm,
          {},
          4000},
         {"IslandOpen",
-         5,
+         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "AsyncLoading"},
          {{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}},
          "JP",
          World::Calm,
          {},
-         4000},
-        {"ConsentAsked", 6, {}, "DE"},
+         4000,
+         IslandButton},
+        {"ConsentAsked", {"GdprPopup", "GdprDetailsPopup", "Plyfold MainMenu"}, {}, "DE"},
         {"ConsentGiven",
-         5,
+         {"Plyfold MainMenu"},
          {{"Tessaro.Gdpr.Consent.Advertising", OptIn},
           {"Tessaro.Gdpr.Consent.Analytics", OptIn},
           {"Tessaro.Gdpr.Consent.Age", OptIn},
@@ -105,7 +121,7 @@ const std::vector<Stage>& Stages() {
         // A state with privacy rules of its own, one win before the rating popup; the level-complete popup has one
         // button there.
         {"UsState",
-         5,
+         {"Plyfold MainMenu", "AsyncLoading"},
          {{"Tessaro.Locale.Region", "US"},
           {"Tessaro.Locale.SubRegion", "USCA"},
           {"Plyfold.CompletedLevels", 13},
@@ -113,22 +129,33 @@ const std::vector<Stage>& Stages() {
          "US",
          World::Calm,
          {"Plyfold LevelConfig:DoubleCtaOnLevelEnd=false"}},
-        {"BeforeStacking", 4, {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}}},
-        {"BeforeChallenge", 4, {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}}},
+        {"BeforeStacking",
+         {"Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
+         {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}}},
+        {"BeforeChallenge",
+         {"Plyfold MainMenu"},
+         {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}}},
         {"FlakyAds",
-         5,
+         {"Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
          {{"Plyfold.CompletedLevels", 14}, {"Plyfold.HighestLevel", 14}, {"Game.Currency", 900}},
          "JP",
          World::FlakyAds},
         {"FlakyNetwork",
-         5,
+         {"ReachabilityPopup", "Plyfold MainMenu", "AsyncLoading"},
          {{"Plyfold.CompletedLevels", 10}, {"Plyfold.HighestLevel", 10}},
          "JP",
          World::FlakyNetwork,
          {"App Config:UseReachability=true"}},
-        {"IslandEnd", 8, EndOfTheIsland()},
+        {"IslandEnd",
+         {"Island", "Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
+         EndOfTheIsland(),
+         "JP",
+         World::Calm,
+         {},
+         2500,
+         IslandButton},
         {"Debug",
-         6,
+         {"DebugPanel", "Plyfold MainMenu"},
          {{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 1500}},
          "JP",
          World::DebugPanel},
@@ -165,6 +192,10 @@ protected:
     }
 
     void Play(int64_t frames) {
+        // A start without the network, which comes back soon: the game is held behind its offline popup early, even
+        // in a short run.
+        if (GetParam().world == World::FlakyNetwork)
+            GoOffline(_moves.Real(8, 20));
         // A player who must be asked for consent first is held at the start until the popup has its answer.
         if (AsksConsent())
             Start();
@@ -181,6 +212,13 @@ protected:
         }
         ReturnToLevel();
         Report();
+        Reached().insert(_watch.screens().begin(), _watch.screens().end());
+    }
+
+    /// The screens and popups of all the stages that ran.
+    static void TearDownTestSuite() {
+        fmt::print(stderr, "monkey in all: {} screens: {}\n", Reached().size(), fmt::join(Reached(), ", "));
+        Reached().clear();
     }
 
     void Report() const {
@@ -192,12 +230,16 @@ protected:
                    _watch.screens().size(), screens);
     }
 
-    /// The stage's count holds for its short run and any longer one.
+    /// The stage's list holds for its short run and any longer one.
     void ExpectTheReach(int64_t frames) const {
         if (frames < GetParam().shortRunFrames)
             return;
-        EXPECT_GE(static_cast<int>(_watch.screens().size()), GetParam().leastScreens)
-            << "The monkey reached fewer screens and popups than stage " << GetParam().name << " is known to reach.";
+        std::vector<std::string_view> missed;
+        for (std::string_view screen : GetParam().reaches)
+            if (!_watch.screens().contains(std::string(screen)))
+                missed.push_back(screen);
+        EXPECT_THAT(missed, testing::IsEmpty())
+            << "The monkey missed screens and popups that stage " << GetParam().name << " is known to reach.";
     }
 
 private:
@@ -205,10 +247,13 @@ private:
     static constexpr int KeptCommands = 150;
 
     void Step() {
-        if (GetParam().world != World::Calm && _moves.Between(1, MovesBetweenStirs) == 1)
+        // A tester opens the panel more often than the world changes.
+        const int stirs = GetParam().world == World::DebugPanel ? MovesBetweenStirs / 3 : MovesBetweenStirs;
+        if (GetParam().world != World::Calm && _moves.Between(1, stirs) == 1)
             Stir();
         const DriverAnswer screen = Send("screen");
-        const MonkeyMove move = _moves.Next(screen, TrySend("board"), IsTutorial());
+        const std::optional<MonkeyMove> favoured = Favoured(screen);
+        const MonkeyMove move = favoured ? *favoured : _moves.Next(screen, TrySend("board"), IsTutorial());
         ++_moveCount;
         if (move.restarts()) {
             Remember(fmt::format("(restart after {:.0f} s)", move.secondsAway));
@@ -226,6 +271,18 @@ private:
         const DriverAnswer after = Send("screen");
         Look(after);
         Expect(_watch.Check(Send("stats"), after, Balance(), Keys()));
+    }
+
+    /// A tap on the stage's favoured control, one move in so many while it is in reach.
+    std::optional<MonkeyMove> Favoured(const DriverAnswer& screen) {
+        constexpr int MovesBetweenFavours = 8;
+        if (GetParam().favours.empty())
+            return {};
+        for (const DriverAnswer& control : screen["controls"])
+            if (control["path"].get<std::string>().ends_with(GetParam().favours) &&
+                _moves.Between(1, MovesBetweenFavours) == 1)
+                return MonkeyMove{MonkeyMoves::TapOn(control)};
+        return {};
     }
 
     /// Closes the game and starts it again, and checks that neither the quit nor the start lost what had been saved.
@@ -256,11 +313,16 @@ private:
             return WriteServices(fmt::format(R"({{"noFill": {}, "displayFails": {}}})", roll == 0, roll == 1));
         }
         case World::FlakyNetwork:
-            if (_offline || _moves.Between(0, 1) == 0)
+            if (_offline) {
+                if (_frames >= _outageEnds)
+                    Reconnect();
+                return;
+            }
+            if (_moves.Between(0, 1) == 0)
                 return Reconnect();
-            _offline = true;
-            _network->Serve("/ping", {.status = 503});
-            return WriteServices(R"({"networkClass": "offline"})");
+            // Mostly a short outage; now and then one that outlasts a good check's interval and the failed checks
+            // after it, so that the game goes offline.
+            return GoOffline(_moves.Between(0, 2) == 0 ? _moves.Real(40, 90) : _moves.Real(2, 20));
         case World::DebugPanel:
             // Only looked at: its options may wipe the save on purpose.
             Do("key F1");
@@ -271,6 +333,14 @@ private:
                 Do("key F1");
             return;
         }
+    }
+
+    /// Takes the network away for so many seconds of the game's clock.
+    void GoOffline(double seconds) {
+        _offline = true;
+        _outageEnds = _frames + static_cast<int64_t>(seconds * 60);
+        _network->Serve("/ping", {.status = 503});
+        WriteServices(R"({"networkClass": "offline"})");
     }
 
     void Reconnect() {
@@ -298,20 +368,22 @@ private:
         constexpr int MostTries = 150;
         for (int tries = 0; tries < MostTries; ++tries) {
             // A player held behind the offline popup waits for the network to come back.
-            if (_offline && tries == MostTries / 3)
+            if (_offline && tries == MostTries / 3) {
+                if (_frames < _outageEnds)
+                    Do(fmt::format("wait {:.1f}", static_cast<double>(_outageEnds - _frames) / 60));
                 Reconnect();
+            }
             if (OnPlainLevel()) {
                 Do("wait 2");
                 CountFrames();
                 if (!OnPlainLevel())
                     continue;
-                // A stacking tower's height is not known from here, so its counts cannot be compared.
+                // A board is compared at the same count of stacks, a tower at the same height.
                 const DriverAnswer board = Send("board");
-                if (!board["stacks"].empty()) {
-                    const std::string level =
-                        fmt::format("{} {}", board["type"].get<std::string>(), board["picture"].get<int>());
-                    Expect(_watch.Compare(level, static_cast<int>(board["stacks"].size()), Send("stats")));
-                }
+                const auto type = board["type"].get<std::string>();
+                const int size =
+                    type == "Stack" ? game().stackHeight().Value : static_cast<int>(board["stacks"].size());
+                Expect(_watch.Compare(fmt::format("{} {}", type, board["picture"].get<int>()), size, Send("stats")));
                 return;
             }
             Do(WayOut(tries));
@@ -350,6 +422,9 @@ private:
             return false;
         const DriverAnswer board = TrySend("board");
         if (board["ok"] != true)
+            return false;
+        // A tower is playable while a slice is to be dropped.
+        if (board["type"] == "Stack" && !game().hasStackHeight())
             return false;
         for (const DriverAnswer& flag : board["flags"])
             if (flag != "NoMoreMoves" && flag != "WrongMove")
@@ -400,6 +475,10 @@ private:
         return LocaleService::NeedsGdprConsent(GetParam().country) &&
                !GetParam().save.contains("Tessaro.Gdpr.Consent.Age");
     }
+    static std::set<std::string>& Reached() {
+        static std::set<std::string> reached;
+        return reached;
+    }
     static int64_t Balance() { return game().hasCurrency() ? game().currency().Value : 0; }
     static int64_t Keys() { return game().hasKeys() ? game().keys().Value : 0; }
 
@@ -411,6 +490,8 @@ private:
     std::optional<LoopbackServer> _network;
     bool _offline = false;
     std::deque<std::string> _recent;
+    /// The frame at which the network comes back.
+    int64_t _outageEnds = 0;
     int64_t _frames = 0, _processFrames = 0, _nextReport = FramesBetweenReports;
     int _moveCount = 0, _restarts = 0;
 };
