@@ -101,6 +101,14 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
              Frames(45, "going");
          },
          true},
+        {"the main menu and settings, where scenery moves behind opaque parts of pictures",
+         [&] {
+             Boot();
+             Frames(60, "the menu");
+             Input("tap " + PointOf("SettingsButton"));
+             Frames(60, "settings");
+         },
+         true},
         {"the Ingredients screen",
          [&] {
              Boot();
