@@ -6,8 +6,8 @@
 
 /// Keeps a piece of scenery moving on the ambient clock while it shows: it swings about its authored place, and may
 /// also turn round. Under a popup's dimmer it holds still where it is, so that a popup on which nothing moves draws
-/// nothing. A slow motion steps once it has moved a pixel, and not with every tick of the clock: a step that moves
-/// less would draw a frame that hardly differs.
+/// nothing. Where the ambient clock is slowed, as every drawn frame costs, a slow motion steps once it has moved a
+/// pixel, and not with every tick: a step that moved it less would draw a frame that hardly differs.
 class UiAmbientMotion final : public Script {
     void Bind(Fields& fields) override { BIND(_sway, _tilt, _swell, _spin, _period, _phase); }
 
@@ -24,7 +24,7 @@ class UiAmbientMotion final : public Script {
         _phase = std::fmod(_phase + seconds / _period, 1.0f);
         _turned = std::fmod(_turned + seconds * _spin, 360.0f);
         const float swing = std::sin(_phase * 2 * Pi);
-        if (std::exchange(_shown, true) && PixelsMoved(swing) < 1)
+        if (std::exchange(_shown, true) && Time::Instance().ambientRate > 0 && PixelsMoved(swing) < 1)
             return;
         _shownSwing = swing;
         _shownTurn = _turned;
