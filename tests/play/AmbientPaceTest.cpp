@@ -28,19 +28,27 @@ protected:
 };
 
 TEST_F(AmbientPaceTest, AScreenAtRestIsDrawnAtTheAmbientPaceOnTheCpuAndWithEveryFrameOnAGpu) {
-    const std::pair<std::string_view, std::function<void()>> screens[] = {
+    struct Case {
+        std::string_view name;
+        std::function<void()> reach;
+        /// Whether all that moves on it is scenery so slow that it steps by the pixel, less often than the clock.
+        bool slow = false;
+    };
+    const Case screens[] = {
         {"the main menu", [this] { Boot(); }},
         {"the consent popup",
          [this] {
              options.country = "DE";
              Start();
              WaitForModal("GdprPopup");
-         }},
+         },
+         true},
         {"the settings",
          [this] {
              Boot();
              Tap("SettingsButton");
-         }},
+         },
+         true},
         {"the ingredients",
          [this] {
              BootIntoLevel();
@@ -59,7 +67,7 @@ TEST_F(AmbientPaceTest, AScreenAtRestIsDrawnAtTheAmbientPaceOnTheCpuAndWithEvery
          }},
     };
     const DriveOptions usual = options;
-    for (const auto& [screen, reach] : screens) {
+    for (const auto& [screen, reach, slow] : screens) {
         options = usual;
         options.data = folder() / screen;
         options.ambientPace = true;
@@ -67,7 +75,13 @@ TEST_F(AmbientPaceTest, AScreenAtRestIsDrawnAtTheAmbientPaceOnTheCpuAndWithEvery
         reach();
         // Past every entrance, and the confetti of a level's end.
         Wait(5);
-        EXPECT_EQ(FramesDrawnInASecond(), Application::AmbientRateOnTheCpu) << screen;
+        const int drawn = FramesDrawnInASecond();
+        if (slow) {
+            EXPECT_LT(drawn, Application::AmbientRateOnTheCpu) << screen;
+            EXPECT_GT(drawn, 0) << screen;
+        } else {
+            EXPECT_EQ(drawn, Application::AmbientRateOnTheCpu) << screen;
+        }
         // What a window on a GPU chooses.
         Time::Instance().ambientRate = 0;
         EXPECT_EQ(FramesDrawnInASecond(), Driver::FramesPerSecond) << screen;

@@ -71,16 +71,54 @@ protected:
         FAIL() << "no stack at the move's cell";
     }
 
-    int _frames = 0, _partialFrames = 0;
-};
-
-TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     struct Case {
         const char* name;
         std::function<void()> play;
         /// Whether some of its frames change so little that they are drawn in part.
         bool partly;
     };
+
+    Case MenuAndSettings() {
+        return {"the main menu and settings, where scenery moves behind opaque parts of pictures",
+                [&] {
+                    Boot();
+                    Frames(60, "the menu");
+                    Input("tap " + PointOf("SettingsButton"));
+                    Frames(60, "settings");
+                },
+                true};
+    }
+
+    Case PopupInAndOut() {
+        return {"a popup's entrance and exit",
+                [&] {
+                    PlayLevel(8);
+                    Input("open ChestUnlockPopup");
+                    Frames(60, "coming in");
+                    Input("back");
+                    Frames(45, "going");
+                },
+                true};
+    }
+
+    void Play(const Case& each) {
+        SCOPED_TRACE(each.name);
+        _frames = _partialFrames = 0;
+        options.data = folder() / each.name;
+        each.play();
+        if (HasFatalFailure())
+            return;
+        EXPECT_GT(_frames, 50);
+        if (each.partly) {
+            EXPECT_GT(_partialFrames, 0);
+        }
+        Quit();
+    }
+
+    int _frames = 0, _partialFrames = 0;
+};
+
+TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     const Case cases[] = {
         {"a level with a fold and an undo",
          [&] {
@@ -92,15 +130,8 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
              Frames(40, "undoing");
          },
          true},
-        {"a popup's entrance and exit",
-         [&] {
-             PlayLevel(8);
-             Input("open ChestUnlockPopup");
-             Frames(60, "coming in");
-             Input("back");
-             Frames(45, "going");
-         },
-         true},
+        PopupInAndOut(),
+        MenuAndSettings(),
         {"the Ingredients screen",
          [&] {
              // Between steps of the sway, scrolling alone brings new rows into view.
@@ -130,18 +161,22 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     };
     const DriveOptions usual = options;
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        _frames = _partialFrames = 0;
         options = usual;
-        options.data = folder() / each.name;
-        each.play();
+        Play(each);
         if (HasFatalFailure())
             return;
-        EXPECT_GT(_frames, 50);
-        if (each.partly) {
-            EXPECT_GT(_partialFrames, 0);
-        }
-        Quit();
+    }
+}
+
+// Where the window keeps its picture from one frame to the next, as on the CPU, a frame drawn in part is drawn into
+// it alone; the capture stands in for it.
+TEST_F(PartialRedrawPlayTest, AndSoInAWindowThatKeepsItsPicture) {
+    Graphics::windowKeepsItsPicture(true);
+    const Case cases[] = {MenuAndSettings(), PopupInAndOut()};
+    for (const Case& each : cases) {
+        Play(each);
+        if (HasFatalFailure())
+            return;
     }
 }
 

@@ -156,6 +156,52 @@ std::map<std::string, std::filesystem::path> FindSprites(std::span<char*> prefix
     return files;
 }
 
+/// The longest run of whole rows or of whole columns in which every pixel is opaque, whichever is larger, as "x y width
+/// height" in fractions from the bottom left; all zeros when there is none. A run that stops short of the picture's
+/// edge leaves out its last pixel there, which filtering blends with its see-through neighbour.
+std::string OpaquePart(const Bitmap& bitmap) {
+    const auto opaque = [&](int x, int y) { return bitmap.at(x, y)[3] == 255; };
+    // The longest run of lines, each of `length` pixels, for which `filled(line)` holds.
+    const auto longestRun = [](int lines, const auto& filled) {
+        std::pair<int, int> best{0, 0};
+        for (int start = 0, line = 0; line <= lines; ++line)
+            if (line == lines || !filled(line)) {
+                if (line - start > best.second - best.first)
+                    best = {start, line};
+                start = line + 1;
+            }
+        return best;
+    };
+    const int width = bitmap.width, height = bitmap.height;
+    const auto [top, bottom] = longestRun(height, [&](int row) {
+        for (int x = 0; x < width; ++x)
+            if (!opaque(x, row))
+                return false;
+        return true;
+    });
+    const auto [left, right] = longestRun(width, [&](int column) {
+        for (int y = 0; y < height; ++y)
+            if (!opaque(column, y))
+                return false;
+        return true;
+    });
+    // Pixels, from the top left.
+    std::array<int, 4> part = int64_t{bottom - top} * width >= int64_t{right - left} * height
+                                  ? std::array{0, top, width, bottom}
+                                  : std::array{left, 0, right, height};
+    const auto inset = [](int& low, int& high, int size) {
+        low += low > 0;
+        high -= high < size;
+    };
+    inset(part[0], part[2], width);
+    inset(part[1], part[3], height);
+    if (part[0] >= part[2] || part[1] >= part[3])
+        return "0 0 0 0";
+    const auto fraction = [](int pixels, int size) { return static_cast<double>(pixels) / size; };
+    return fmt::format("{} {} {} {}", fraction(part[0], width), fraction(height - part[3], height),
+                       fraction(part[2] - part[0], width), fraction(part[3] - part[1], height));
+}
+
 void Bake(const std::string& stem, float scale, const std::map<std::string, std::filesystem::path>& files) {
     std::vector<Bitmap> bitmaps;
     std::vector<Drawing::Size> sizes;
@@ -171,10 +217,9 @@ void Bake(const std::string& stem, float scale, const std::map<std::string, std:
     const std::vector<SheetPlace> places = WriteSheets(bitmaps, PageSideAt(scale), stem);
     std::string list;
     for (size_t index = 0; const auto& [name, file] : files) {
-        const bool opaque =
-            std::ranges::all_of(bitmaps[index].pixels, [](const Bitmap::Pixel& pixel) { return pixel[3] == 255; });
-        list += fmt::format("\"{}\" {} {} {} {} {} {:d}\n", name, places[index].page, places[index].uv,
-                            sizes[index].width, sizes[index].height, fmt::join(borders[index], " "), opaque);
+        list +=
+            fmt::format("\"{}\" {} {} {} {} {} {}\n", name, places[index].page, places[index].uv, sizes[index].width,
+                        sizes[index].height, fmt::join(borders[index], " "), OpaquePart(bitmaps[index]));
         ++index;
     }
     WriteText(stem + ".list", list);

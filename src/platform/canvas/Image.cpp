@@ -23,6 +23,14 @@ Rect FilledPart(Image::Fill fill, float amount) {
     }
 }
 
+/// What of `part` of the unit square lies within `inner`, in fractions of `part`; empty when nothing does.
+Rect WithinPart(const Rect& inner, const Rect& part) {
+    const Rect shared = inner.Intersection(part);
+    if (shared.empty())
+        return {};
+    return Rect::MinMax((shared.min() - part.min()) / part.size(), (shared.max() - part.min()) / part.size());
+}
+
 /// Where a hand that has made `turns` clockwise from the top meets the edge of the unit square.
 Vector2 DialPoint(float turns) {
     const Vector2 direction(std::sin(turns * 2 * Pi), std::cos(turns * 2 * Pi));
@@ -95,7 +103,8 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
     else if (_sprite->isSliced())
         PaintSlices(painter, PartOf(place, part), *_sprite, borderScale, color());
     else
-        painter.Add(PartOf(place, part), PartOf(_sprite->uv, part), color(), _sprite->texture(), _sprite->opaque);
+        painter.Add(PartOf(place, part), PartOf(_sprite->uv, part), color(), _sprite->texture(),
+                    WithinPart(_sprite->opaquePart, part));
 }
 
 Rect Image::Fitted(const Rect& rect) const {

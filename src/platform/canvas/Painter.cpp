@@ -5,9 +5,10 @@ Painter::Painter(QuadList& quads, const FlatTransform& place, float alpha, std::
     quads.Clip(clip);
 }
 
-void Painter::Add(const Rect& place, const Rect& uv, Color color, const Resource<Texture>& texture, bool opaquePiece) {
+void Painter::Add(const Rect& place, const Rect& uv, Color color, const Resource<Texture>& texture,
+                  const Rect& opaquePart) {
     if (Shows(place))
-        _quads.Add(Placed(Quad::Upright(place, uv, Faded(color))), texture, opaquePiece);
+        _quads.Add(Placed(Quad::Upright(place, uv, Faded(color))), texture, opaquePart);
 }
 
 void Painter::AddTriangle(const Rect& place, const Rect& uv, const std::array<Vector2, 3>& fractions, Color color,

@@ -8,9 +8,9 @@ class Painter {
 public:
     Painter(QuadList& quads, const FlatTransform& place, float alpha, std::optional<Rect> clip);
 
-    /// A null `texture` gives the plain colour. `opaquePiece` says that every pixel of `uv` is opaque.
+    /// A null `texture` gives the plain colour. Every pixel of the `opaquePart` of `uv`, in fractions of it, is opaque.
     void Add(const Rect& place, const Rect& uv, Color color, const Resource<Texture>& texture,
-             bool opaquePiece = false);
+             const Rect& opaquePart = {});
     /// Of that, only the triangle between three points, given as fractions of both rectangles.
     void AddTriangle(const Rect& place, const Rect& uv, const std::array<Vector2, 3>& fractions, Color color,
                      const Resource<Texture>& texture);

@@ -16,8 +16,9 @@ struct Sprite {
     /// The edges that keep their width when the sprite is stretched.
     Padding border;
     Resource<Page> page;
-    /// Whether every pixel of it is opaque, so that it hides what lies behind it.
-    bool opaque = false;
+    /// The part of it, in fractions from its bottom left, in which every pixel is opaque, so that it hides what lies
+    /// behind; empty when there is none.
+    Rect opaquePart;
 
     static Resource<Sprite> Load(std::string_view name);
     /// Starts reading the pages of the atlas that fits the screen on worker threads, and keeps the atlas loaded: for a

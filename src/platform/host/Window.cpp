@@ -8,6 +8,9 @@
 #include "platform/resources/Resources.h"
 
 #include <SDL.h>
+// SDL draws through EGL (see VideoSystem), whose X11 types are not needed here.
+#define EGL_NO_X11
+#include <EGL/egl.h>
 
 namespace {
 
@@ -81,6 +84,11 @@ Window::Window(const std::function<void()>& sized)
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     Require(_context != nullptr, "This display does not offer OpenGL ES 3: {}", SDL_GetError());
     SDL_GL_SetSwapInterval(1);
+    // A renderer on the CPU swaps by copying its picture out, and keeping it costs nothing, so that a frame that
+    // changes in part need draw only that part into the window. On a GPU a kept window may cost a copy each swap.
+    Graphics::windowKeepsItsPicture(Graphics::DrawsOnTheCpu() &&
+                                    eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),
+                                                     EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE);
     FitScreen();
 }
 

@@ -1,13 +1,15 @@
 #include "platform/render/Damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace {
 /// Areas are cut along a grid of this many pixels, so that neighbours meet and join.
 constexpr int Grid = 8;
-/// Two areas are drawn as one while that one is at most this much larger than both.
-constexpr float JoinedWaste = 1.1f;
+/// Two areas are drawn as one while what that one holds beside them is at most this share of the smaller: a small
+/// change far from a large one is drawn apart from it.
+constexpr float JoinedWaste = 0.3f;
 
 using Area = Damage::Area;
 
@@ -63,13 +65,40 @@ Area OnGrid(const Area& area, int grid, Vector2Int screen) {
     return {area.min / grid * grid, glm::min((area.max + grid - 1) / grid * grid, screen)};
 }
 
-/// What the opaque items of `items` hide wholly.
-std::vector<Rect> Hidden(std::span<const Placed> items) {
-    std::vector<Rect> hidden;
-    for (const Placed& placed : items)
-        if (std::optional<Rect> place = QuadList::Hides(*placed.item))
-            hidden.push_back(placed.batch->clip ? place->Intersection(*placed.batch->clip) : *place);
-    return hidden;
+/// Adds what an item hides wholly, if anything.
+void AddHidden(const Placed& placed, std::vector<Rect>& hidden) {
+    if (std::optional<Rect> place = QuadList::Hides(*placed.item))
+        hidden.push_back(placed.batch->clip ? place->Intersection(*placed.batch->clip) : *place);
+}
+
+/// What of `area` the `hidden` rectangles leave, less each of them that reaches across it and over one of its ends, so
+/// that a rectangle is left; none when they hide it all.
+std::optional<Area> LessHidden(Area area, std::span<const Rect> hidden) {
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const Rect& place : hidden)
+            for (int axis = 0; axis < 2; ++axis) {
+                const int across = 1 - axis;
+                if (place.min()[across] > static_cast<float>(area.min[across]) ||
+                    place.max()[across] < static_cast<float>(area.max[across]))
+                    continue;
+                // Whole pixels only.
+                const auto low = static_cast<int>(std::ceil(place.min()[axis])),
+                           high = static_cast<int>(std::floor(place.max()[axis]));
+                int& min = area.min[axis];
+                int& max = area.max[axis];
+                if (low <= min && high > min) {
+                    min = std::min(high, max);
+                    trimmed = true;
+                } else if (high >= max && low < max) {
+                    max = std::max(low, min);
+                    trimmed = true;
+                }
+                if (min >= max)
+                    return std::nullopt;
+            }
+    }
+    return area;
 }
 
 /// Sweeps until no two are worth joining; the order of the areas does not matter.
@@ -96,9 +125,21 @@ void Join(std::vector<Area>& areas, Vector2Int screen) {
     constexpr size_t ManyAreas = 64;
     for (int grid = Grid * 4; areas.size() > ManyAreas; grid *= 2)
         areas = Damage::Coarsened(areas, grid, screen);
+    // What a larger area holds already, or reaches across and over one end of, need not be drawn again.
+    std::ranges::sort(areas, std::greater(), &Area::size);
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const Rect larger = Rect::MinMax(areas[i].min, areas[i].max);
+        for (size_t j = areas.size(); j-- > i + 1;)
+            if (Overlap(areas[i], areas[j])) {
+                if (const std::optional<Area> left = LessHidden(areas[j], std::span(&larger, 1)))
+                    areas[j] = *left;
+                else
+                    areas.erase(areas.begin() + static_cast<ptrdiff_t>(j));
+            }
+    }
     JoinNear(areas, [](const Area& a, const Area& b) {
-        return Overlap(a, b) ||
-               static_cast<float>(Union(a, b).size()) <= JoinedWaste * static_cast<float>(a.size() + b.size());
+        return static_cast<float>(Union(a, b).size() - a.size() - b.size()) <=
+               JoinedWaste * static_cast<float>(std::min(a.size(), b.size()));
     });
     while (areas.size() > Damage::MostAreas) {
         size_t bestI = 0, bestJ = 1;
@@ -217,8 +258,9 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
 
     const Vector2Int screen = next.screen.size;
     // What both draw first and last is the same; between, an item that differs from the one in its place damages
-    // where each of them lies, and when the counts differ, every item between does. What an opaque item of the last
-    // ones hides cannot show, however it changed.
+    // where each of them lies, and when the counts differ, every item between does. What an opaque item above it
+    // hides cannot show, however it changed, as long as that item is the same in both: one of the last ones, or,
+    // while the counts agree, one between that did not change.
     const std::vector<Placed> before = Flatten(drawn.overlay), after = Flatten(next.overlay);
     const size_t shortest = std::min(before.size(), after.size());
     size_t head = 0, tail = 0;
@@ -226,30 +268,34 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
         ++head;
     while (tail < shortest - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
-    const std::vector<Rect> hidden = Hidden(std::span(after).last(tail));
+    std::vector<Rect> hidden;
+    for (const Placed& placed : std::span(after).last(tail))
+        AddHidden(placed, hidden);
     std::vector<Area> areas;
     const auto add = [&](const Placed& placed, bool mayBeHidden) {
-        const std::optional<Area> touched = Touched(placed, screen);
-        const auto hides = [&](const Rect& place) {
-            return place.Contains(Rect::MinMax(Vector2(touched->min), Vector2(touched->max)));
-        };
-        if (touched && !(mayBeHidden && std::ranges::any_of(hidden, hides)))
+        std::optional<Area> touched = Touched(placed, screen);
+        if (touched && mayBeHidden)
+            touched = LessHidden(*touched, hidden);
+        if (touched)
             areas.push_back(OnGrid(*touched, Grid, screen));
     };
     const std::span<const Placed> oldMiddle = std::span(before).subspan(head, before.size() - head - tail),
                                   newMiddle = std::span(after).subspan(head, after.size() - head - tail);
-    for (size_t i = 0; i < std::max(oldMiddle.size(), newMiddle.size()); ++i) {
-        const bool paired = oldMiddle.size() == newMiddle.size();
-        if (paired && oldMiddle[i] == newMiddle[i])
+    // From the top down, so that each meets what hides it first.
+    const bool paired = oldMiddle.size() == newMiddle.size();
+    for (size_t i = std::max(oldMiddle.size(), newMiddle.size()); i-- > 0;) {
+        if (paired && oldMiddle[i] == newMiddle[i]) {
+            AddHidden(newMiddle[i], hidden);
             continue;
+        }
         if (i < oldMiddle.size())
             add(oldMiddle[i], true);
         if (i < newMiddle.size())
             add(newMiddle[i], true);
     }
-    // Only the items that show such a texture; others in their batches, such as plain ones, are as they were.
     if (!redrawn.empty())
         for (const Placed& placed : after)
+            // Only the items that show such a texture; others in their batches, such as plain ones, are as they were.
             if ((placed.item->paint == QuadList::Paint::Sprite && redrawn.contains(placed.batch->sprites.get())) ||
                 (placed.item->paint == QuadList::Paint::Glyph && redrawn.contains(placed.batch->glyphs.get())))
                 add(placed, false);

@@ -14,11 +14,14 @@ struct GraphicsState {
     /// Keeps nothing, for `CaptureWhole`.
     std::optional<GlDevice> yardstick;
     IOverlayPainter* overlayPainter = nullptr;
+    bool windowKeeps = false;
 };
 
 GlDevice& TheDevice() {
-    std::optional<GlDevice>& device = Global<GraphicsState>().device;
-    return device ? *device : device.emplace();
+    GraphicsState& state = Global<GraphicsState>();
+    GlDevice& device = state.device ? *state.device : state.device.emplace();
+    device.windowKeeps(state.windowKeeps);
+    return device;
 }
 
 /// Whether no newer camera draws over this one's picture.
@@ -30,7 +33,7 @@ bool OwnsItsTexture(const Camera& camera) {
 } // namespace
 
 void Graphics::Compose(const QuadList& overlay) {
-    auto& [builder, list, device, yardstick, painter] = Global<GraphicsState>();
+    auto& [builder, list, device, yardstick, painter, windowKeeps] = Global<GraphicsState>();
     // A screen that the overlay hides wholly is neither gathered nor drawn, so its shaders wait until it shows; nor is
     // the overlay beneath the cover, so that what moves there, unseen, draws no frame.
     const Screen& screen = Screen::Instance();
@@ -87,6 +90,10 @@ void Graphics::RedrawWhole() {
     // A new device draws its first frame whole.
     if (std::optional<GlDevice>& device = Global<GraphicsState>().device)
         device->RedrawWhole();
+}
+
+void Graphics::windowKeepsItsPicture(bool keeps) {
+    Global<GraphicsState>().windowKeeps = keeps;
 }
 
 void Graphics::overlayPainter(IOverlayPainter* painter) {

@@ -14,7 +14,7 @@
 /// Draws above the composed frame with GL calls of its own, as a developer's panel does.
 class IOverlayPainter {
 public:
-    /// Whether it would draw anything other than it drew last.
+    /// Whether it would draw anything other than it drew last. One that has not changed draws nothing.
     virtual bool Changed() const = 0;
     /// The target is bound, and the screen's bottom left lies at `corner` of it. All in pixels.
     virtual void Paint(Vector2Int targetSize, Vector2Int corner) = 0;
@@ -61,6 +61,10 @@ public:
 
     /// Has the next drawing draw the whole picture, as when everything in it changes.
     static void RedrawWhole();
+
+    /// Tells that the window keeps its picture from one swap to the next, so that a frame that changes in part is drawn
+    /// into it alone, with no picture of its own kept and copied in.
+    static void windowKeepsItsPicture(bool keeps);
 
     /// Paints last, above everything; none when null. A painter removes itself before it goes.
     static void overlayPainter(IOverlayPainter* painter);

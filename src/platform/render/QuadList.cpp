@@ -9,11 +9,16 @@ Quad Quad::Upright(const Rect& place, const Rect& uv, Color32 color) {
               {{place.max().x, place.y}, {uv.max().x, uv.y}, color}}}};
 }
 
-void QuadList::Add(const Quad& quad, const Resource<Texture>& texture, bool opaquePiece) {
-    const bool opaque = (!texture || opaquePiece) && std::ranges::all_of(quad.corners, [](const Quad::Corner& corner) {
-                            return corner.color.a == 255;
-                        });
-    Add({quad, texture ? Paint::Sprite : Paint::Plain, {}, opaque}, &Batch::sprites, texture);
+void QuadList::Add(const Quad& quad, const Resource<Texture>& texture, const Rect& opaquePart) {
+    const bool opaqueColours =
+        std::ranges::all_of(quad.corners, [](const Quad::Corner& corner) { return corner.color.a == 255; });
+    Add({quad,
+         texture ? Paint::Sprite : Paint::Plain,
+         {},
+         !opaqueColours ? Rect()
+         : texture      ? opaquePart
+                        : Whole},
+        &Batch::sprites, texture);
 }
 
 void QuadList::AddGlyph(const Quad& quad, const Resource<Texture>& field, const GlyphStyle& style) {
@@ -31,10 +36,24 @@ std::optional<Rect> QuadList::Hides(const Item& item) {
     const auto& [bottomLeft, topLeft, topRight, bottomRight] = item.quad.corners;
     const bool upright = bottomLeft.position.x == topLeft.position.x && topRight.position.x == bottomRight.position.x &&
                          bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
-    if (!item.opaque || !upright)
+    if (item.opaquePart.empty() || !upright)
         return std::nullopt;
-    return Rect::MinMax(glm::min(bottomLeft.position, topRight.position),
-                        glm::max(bottomLeft.position, topRight.position));
+    const auto at = [&](Vector2 fraction) {
+        return bottomLeft.position + (bottomRight.position - bottomLeft.position) * fraction.x +
+               (topLeft.position - bottomLeft.position) * fraction.y;
+    };
+    // Inside a sprite, the texture's smaller levels blend the edge of an opaque part with what lies beside it, over
+    // about a pixel of the screen's.
+    constexpr float Blended = 2;
+    const Vector2 inset = Blended / glm::max(glm::abs(at({1, 1}) - at({0, 0})), 1.0f);
+    const Vector2 low = glm::mix(item.opaquePart.min(), item.opaquePart.min() + inset,
+                                 glm::greaterThan(item.opaquePart.min(), Vector2(0))),
+                  high = glm::mix(item.opaquePart.max(), item.opaquePart.max() - inset,
+                                  glm::lessThan(item.opaquePart.max(), Vector2(1)));
+    if (!glm::all(glm::lessThan(low, high)))
+        return std::nullopt;
+    const Vector2 one = at(low), other = at(high);
+    return Rect::MinMax(glm::min(one, other), glm::max(one, other));
 }
 
 namespace {

@@ -44,12 +44,16 @@ class QuadList {
 public:
     enum class Paint : uint8_t { Plain, Sprite, Glyph };
 
+    /// All of a quad, in fractions of it.
+    static constexpr Rect Whole{0, 0, 1, 1};
+
     struct Item {
         Quad quad;
         Paint paint = Paint::Plain;
         GlyphStyle style;
-        /// Hides what lies behind it: its colours are opaque, and so is its piece of the texture.
-        bool opaque = false;
+        /// The part of it, in fractions from its first corner towards its second and its fourth, that hides what lies
+        /// behind: its colours are opaque, and so is that piece of the texture. Empty when there is none.
+        Rect opaquePart;
 
         bool operator==(const Item&) const = default;
     };
@@ -63,9 +67,9 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
-    /// Adds a piece of `texture` times the corners' colours, or just those colours when it is null. `opaquePiece` says
-    /// that every pixel of that piece is opaque.
-    void Add(const Quad& quad, const Resource<Texture>& texture = nullptr, bool opaquePiece = false);
+    /// Adds a piece of `texture` times the corners' colours, or just those colours when it is null. Every pixel of the
+    /// `opaquePart` of that piece, in fractions of it, is opaque; `Whole` says that all are.
+    void Add(const Quad& quad, const Resource<Texture>& texture = nullptr, const Rect& opaquePart = {});
     /// Adds a glyph from a texture of the kind `Field`, in the corners' colours.
     void AddGlyph(const Quad& quad, const Resource<Texture>& field, const GlyphStyle& style = {});
 
@@ -80,7 +84,8 @@ public:
     bool Covers(const Rect& pixels) const;
     /// Leaves out all that comes before the last such quad, which cannot show within `pixels`.
     void DropCovered(const Rect& pixels);
-    /// The screen pixels that an item hides all that lies behind, when it is opaque and upright; before its clip.
+    /// The screen pixels that an item hides all that lies behind, when it is upright and has an opaque part; before its
+    /// clip.
     static std::optional<Rect> Hides(const Item& item);
 
     std::span<const Item> items() const { return _items; }

@@ -136,7 +136,7 @@ TEST_F(DrawingTest, OnTheCpuSmoothingStandsInForSamplesAndSparesSigns) {
     struct CheckedSign : QuadRenderer {
         Resource<Texture> sprite;
         void Fill(QuadList& quads) override {
-            quads.Add(Quad::Upright({-1, -1, 2, 2}, {0, 0, 1, 1}, White), sprite, true);
+            quads.Add(Quad::Upright({-1, -1, 2, 2}, {0, 0, 1, 1}, White), sprite, QuadList::Whole);
         }
     };
     auto& sign = SceneObject::Create("Sign").Add<CheckedSign>();
@@ -232,7 +232,7 @@ TEST_F(DrawingTest, AWorldAndOverlayThatACoverHidesWhollyAreNotDrawn) {
         {"an opaque plain quad", [&](QuadList& quads) { quads.Add(Quad::Upright(whole, {}, White)); }, true},
         {"an opaque piece of a sprite",
          [&](QuadList& quads) {
-             quads.Add(Quad::Upright(whole, {0, 0, 1, 1}, White), sprite, true);
+             quads.Add(Quad::Upright(whole, {0, 0, 1, 1}, White), sprite, QuadList::Whole);
          },
          true},
         {"a sprite not known to be opaque",

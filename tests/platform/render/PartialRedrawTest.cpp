@@ -141,6 +141,22 @@ TEST(DamageTest, KeepsFarChangesApartAndLeavesOutWhatAnOpaqueItemHides) {
     EXPECT_TRUE(Covered(Damage::Between(Listing(before), Listing(after)), {100, 100})[55 * 100 + 55])
         << "once an item above it changes, it shows";
 
+    // A picture whose lower half is opaque hides that half of what moves behind it, and an item above it that
+    // changes does not take that away.
+    const auto picture = std::make_shared<Texture>(Picture(1, 1, Color32{255, 255, 255, 255}));
+    const auto behind = [&](float x) {
+        QuadList quads;
+        quads.Add(Quad::Upright({x, 10, 20, 80}, {}, {255, 0, 0, 255}));
+        quads.EndBatch();
+        quads.Add(Quad::Upright({0, 0, 100, 100}, {0, 0, 1, 1}, {255, 255, 255, 255}), picture, {0, 0, 1, 0.5f});
+        quads.Add(Quad::Upright({60 + x, 10, 10, 10}, {}, {0, 0, 255, 255}));
+        return quads;
+    };
+    const std::vector<bool> moved = Covered(Damage::Between(Listing(behind(10)), Listing(behind(12))), {100, 100});
+    EXPECT_TRUE(moved[80 * 100 + 20]) << "where it shows";
+    EXPECT_FALSE(moved[20 * 100 + 20]) << "where the opaque half hides it";
+    EXPECT_TRUE(moved[15 * 100 + 75]) << "what moved above";
+
     QuadList dim, lit;
     for (int i = 0; i < 200; ++i) {
         const Rect place{static_cast<float>(i % 20 * 5), static_cast<float>(i / 20 * 10), 1, 1};

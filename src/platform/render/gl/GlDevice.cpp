@@ -93,12 +93,20 @@ void ScissorTo(const Rect& pixels, Vector2Int corner) {
 } // namespace
 
 void GlDevice::DrawToWindow(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    Draw(list, windowSize, corner, [] { glBindFramebuffer(GL_FRAMEBUFFER, 0); });
+    // What a painter drew is kept in no picture, and would stay in a window that keeps its own.
+    const bool painting = painter && painter->Changed();
+    Draw(
+        list, windowSize, corner, [] { glBindFramebuffer(GL_FRAMEBUFFER, 0); },
+        _windowKeeps && !painting ? Keeper::Window : Keeper::None);
     Surround(list, windowSize, corner, painter);
 }
 
 Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter) {
-    Draw(list, windowSize, corner, [&] { _capture.Begin(windowSize, 1, _sampledBuffers); });
+    // Its picture stays, and is drawn into as a window that keeps its own would be.
+    const bool painting = painter && painter->Changed();
+    Draw(
+        list, windowSize, corner, [&] { _capture.Begin(windowSize, 1, _sampledBuffers); },
+        _windowKeeps && !painting ? Keeper::Capture : Keeper::None);
     Surround(list, windowSize, corner, painter);
 
     Picture picture(windowSize.x, windowSize.y);
@@ -108,7 +116,7 @@ Picture GlDevice::Capture(const DrawList& list, Vector2Int windowSize, Vector2In
 }
 
 void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner,
-                    const std::function<void()>& bindTarget) {
+                    const std::function<void()>& bindTarget, Keeper keeper) {
     // The picture is kept where the window shows it, so that each pixel is drawn as it would be into the window.
     const bool resized = std::exchange(_composedWindow, windowSize) != windowSize;
     const bool moved = std::exchange(_composedCorner, corner) != corner || resized;
@@ -117,18 +125,22 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     DrawCameras(list);
     const Vector2Int size = list.screen.size, end = corner + size;
     const Damage::Area whole{{0, 0}, size};
+    // A target that keeps its picture, as a window may, is the kept picture itself once it holds the last frame.
+    const bool targetKeeps = keeper != Keeper::None;
+    if (std::exchange(_holder, keeper) != keeper)
+        damage = Damage::Whole();
     // Frames drawn whole go straight to the target, and cost what they did before any picture was kept. The picture
     // is kept while frames change in part, from the first of them on, which is drawn whole into it, and through a
     // few drawn whole among them, as when a popup's chest shakes.
     _wholeInARow = damage.whole ? _wholeInARow + 1 : 0;
-    const bool kept = _wholeInARow == 0 || (_kept && _wholeInARow <= KeptThroughWhole);
-    if (!std::exchange(_kept, kept))
+    const bool kept = !targetKeeps && (_wholeInARow == 0 || (_kept && _wholeInARow <= KeptThroughWhole));
+    if (!std::exchange(_kept, kept) && kept)
         damage = Damage::Whole();
     if (kept)
         _composed.Begin(windowSize, 1, _sampledBuffers);
     else
         bindTarget();
-    if (!kept)
+    if (!kept && damage.whole)
         ClearWindow(list, windowSize);
     glViewport(corner.x, corner.y, size.x, size.y);
     glDisable(GL_DEPTH_TEST);

@@ -26,13 +26,21 @@ public:
 
     /// Has the next frame drawn whole, as when everything in it changes.
     void RedrawWhole() { _redrawWhole = true; }
+    /// Whether the window keeps its picture from one frame to the next, so that a frame may draw into it only what
+    /// changed.
+    void windowKeeps(bool keeps) { _windowKeeps = keeps; }
 
     const DrawList& drawn() const { return _drawn; }
     Graphics::Statistics statistics() const { return _statistics; }
 
 private:
-    /// Draws the frame into the target that `bindTarget` binds, or into the kept picture and from there into it.
-    void Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner, const std::function<void()>& bindTarget);
+    /// A target that keeps its picture between frames.
+    enum class Keeper { None, Window, Capture };
+
+    /// Draws the frame into the target that `bindTarget` binds, or into the kept picture and from there into it. A
+    /// target that keeps its picture, its `keeper`, needs no other.
+    void Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corner, const std::function<void()>& bindTarget,
+              Keeper keeper);
     void DrawCameras(const DrawList& list);
     /// Draws all of the pass, or only the meshes that reach `areas` of it, within those.
     void DrawPass(const CameraPass& pass, RenderTarget& target, int samples, std::span<const Damage::Area> areas = {});
@@ -63,6 +71,9 @@ private:
     Vector2Int _composedWindow, _composedCorner;
     /// Whether the kept picture holds the last frame.
     bool _kept = false;
+    bool _windowKeeps = false;
+    /// The target that keeps its picture and holds the last frame, if one does.
+    Keeper _holder = Keeper::None;
     int _wholeInARow = 0;
     /// The finished picture and what lies round it, for reading.
     RenderTarget _capture{RenderTarget::Depth::Untested};
