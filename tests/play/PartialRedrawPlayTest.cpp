@@ -101,6 +101,26 @@ protected:
                 true};
     }
 
+    Case IngredientsScreen() {
+        return {"the Ingredients screen",
+                [&] {
+                    // Between steps of the sway, scrolling alone brings new rows into view.
+                    options.ambientPace = true;
+                    Boot();
+                    Input("open SkinScreen");
+                    Frames(45, "coming in");
+                    // Each row that comes into view shows its ingredients at once, down and back up.
+                    Drag({270, 500}, {270, 300});
+                    Frames(30, "scrolled");
+                    Drag({270, 700}, {270, 150});
+                    Frames(20, "scrolled to the end");
+                    Drag({270, 200}, {270, 800});
+                    Frames(20, "scrolled back");
+                },
+                // The menu's clouds and sun move behind its turning grid.
+                false};
+    }
+
     void Play(const Case& each) {
         SCOPED_TRACE(each.name);
         _frames = _partialFrames = 0;
@@ -132,23 +152,7 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
          true},
         PopupInAndOut(),
         MenuAndSettings(),
-        {"the Ingredients screen",
-         [&] {
-             // Between steps of the sway, scrolling alone brings new rows into view.
-             options.ambientPace = true;
-             Boot();
-             Input("open SkinScreen");
-             Frames(45, "coming in");
-             // Each row that comes into view shows its ingredients at once, down and back up.
-             Drag({270, 500}, {270, 300});
-             Frames(30, "scrolled");
-             Drag({270, 700}, {270, 150});
-             Frames(20, "scrolled to the end");
-             Drag({270, 200}, {270, 800});
-             Frames(20, "scrolled back");
-         },
-         // The menu's clouds and sun move behind its turning grid.
-         false},
+        IngredientsScreen(),
         {"the island",
          [&] {
              PlayLevel(8);
@@ -172,8 +176,10 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
 // it alone; the capture stands in for it.
 TEST_F(PartialRedrawPlayTest, AndSoInAWindowThatKeepsItsPicture) {
     Graphics::windowKeepsItsPicture(true);
-    const Case cases[] = {MenuAndSettings(), PopupInAndOut()};
+    const Case cases[] = {MenuAndSettings(), PopupInAndOut(), IngredientsScreen()};
+    const DriveOptions usual = options;
     for (const Case& each : cases) {
+        options = usual;
         Play(each);
         if (HasFatalFailure())
             return;
