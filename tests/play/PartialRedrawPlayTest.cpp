@@ -19,6 +19,7 @@ protected:
         const Picture partial = Graphics::Capture();
         const Screen& screen = Screen::Instance();
         _partialFrames += Graphics::statistics().redrawnPixels < int64_t{screen.width} * screen.height;
+        _framesOverLayer += Graphics::statistics().overLayer;
         ++_frames;
         const Picture whole = Graphics::CaptureWhole();
         ASSERT_EQ(partial.width, whole.width);
@@ -71,7 +72,7 @@ protected:
         FAIL() << "no stack at the move's cell";
     }
 
-    int _frames = 0, _partialFrames = 0;
+    int _frames = 0, _partialFrames = 0, _framesOverLayer = 0;
 };
 
 TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
@@ -80,6 +81,8 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
         std::function<void()> play;
         /// Whether some of its frames change so little that they are drawn in part.
         bool partly;
+        /// Whether a popup's dimmer shows still in some of them, over a kept picture of what lies beneath.
+        bool overLayer = false;
     };
     const Case cases[] = {
         {"a level with a fold and an undo",
@@ -100,7 +103,17 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
              Input("back");
              Frames(45, "going");
          },
-         true},
+         true, true},
+        {"the level-end popup, with its turning rays, over the sea",
+         [&] {
+             options.ambientPace = true;
+             PlayLevel(1);
+             WinLevel();
+             Frames(150, "coming in");
+             Input("tap " + PointOf("ContinueButton"));
+             Frames(45, "going");
+         },
+         true, true},
         {"the Ingredients screen",
          [&] {
              // Between steps of the sway, scrolling alone brings new rows into view.
@@ -131,7 +144,7 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     const DriveOptions usual = options;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        _frames = _partialFrames = 0;
+        _frames = _partialFrames = _framesOverLayer = 0;
         options = usual;
         options.data = folder() / each.name;
         each.play();
@@ -140,6 +153,9 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
         EXPECT_GT(_frames, 50);
         if (each.partly) {
             EXPECT_GT(_partialFrames, 0);
+        }
+        if (each.overLayer) {
+            EXPECT_GT(_framesOverLayer, 0);
         }
         Quit();
     }
