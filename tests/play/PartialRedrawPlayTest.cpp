@@ -19,6 +19,7 @@ protected:
         const Picture partial = Graphics::Capture();
         const Screen& screen = Screen::Instance();
         _partialFrames += Graphics::statistics().redrawnPixels < int64_t{screen.width} * screen.height;
+        _framesOverLayer += Graphics::statistics().overLayer;
         ++_frames;
         const Picture whole = Graphics::CaptureWhole();
         ASSERT_EQ(partial.width, whole.width);
@@ -76,6 +77,8 @@ protected:
         std::function<void()> play;
         /// Whether some of its frames change so little that they are drawn in part.
         bool partly;
+        /// Whether a popup's dimmer shows still in some of them, over a kept picture of what lies beneath.
+        bool overLayer = false;
     };
 
     Case MenuAndSettings() {
@@ -98,7 +101,20 @@ protected:
                     Input("back");
                     Frames(45, "going");
                 },
-                true};
+                true, true};
+    }
+
+    Case LevelEndPopup() {
+        return {"the level-end popup, with its turning rays, over the sea",
+                [&] {
+                    options.ambientPace = true;
+                    PlayLevel(1);
+                    WinLevel();
+                    Frames(150, "coming in");
+                    Input("tap " + PointOf("ContinueButton"));
+                    Frames(45, "going");
+                },
+                true, true};
     }
 
     Case IngredientsScreen() {
@@ -123,7 +139,7 @@ protected:
 
     void Play(const Case& each) {
         SCOPED_TRACE(each.name);
-        _frames = _partialFrames = 0;
+        _frames = _partialFrames = _framesOverLayer = 0;
         options.data = folder() / each.name;
         each.play();
         if (HasFatalFailure())
@@ -132,10 +148,13 @@ protected:
         if (each.partly) {
             EXPECT_GT(_partialFrames, 0);
         }
+        if (each.overLayer) {
+            EXPECT_GT(_framesOverLayer, 0);
+        }
         Quit();
     }
 
-    int _frames = 0, _partialFrames = 0;
+    int _frames = 0, _partialFrames = 0, _framesOverLayer = 0;
 };
 
 TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
@@ -151,6 +170,7 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
          },
          true},
         PopupInAndOut(),
+        LevelEndPopup(),
         MenuAndSettings(),
         IngredientsScreen(),
         {"the island",
@@ -176,7 +196,7 @@ TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {
 // it alone; the capture stands in for it.
 TEST_F(PartialRedrawPlayTest, AndSoInAWindowThatKeepsItsPicture) {
     Graphics::windowKeepsItsPicture(true);
-    const Case cases[] = {MenuAndSettings(), PopupInAndOut(), IngredientsScreen()};
+    const Case cases[] = {MenuAndSettings(), PopupInAndOut(), LevelEndPopup(), IngredientsScreen()};
     const DriveOptions usual = options;
     for (const Case& each : cases) {
         options = usual;

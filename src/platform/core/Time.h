@@ -25,6 +25,10 @@ struct Time {
     float ambientDeltaTime = 0;
     float ambientUnscaledDeltaTime = 0;
     double ambientTime = 0;
+    /// The ambient clock of the world's scenery, such as the water: `ambientTime` less the steps taken while
+    /// `sceneryHeld`, which the game sets while a popup's dimmer hides the world, so that it holds still there.
+    double sceneryTime = 0;
+    bool sceneryHeld = false;
 
     DateTime utcNow{DateTime::UnixEpochTicks};
     /// Local time minus UTC.
@@ -51,10 +55,15 @@ private:
         const bool due = std::exchange(_ambientStep, step) != step;
         ambientDeltaTime = due ? std::exchange(_ambientOwed, 0.0f) : 0;
         ambientUnscaledDeltaTime = due ? std::exchange(_ambientUnscaledOwed, 0.0f) : 0;
-        if (due)
-            ambientTime = time;
+        if (!due)
+            return;
+        if (sceneryHeld)
+            _sceneryHeldFor += time - ambientTime;
+        ambientTime = time;
+        sceneryTime = ambientTime - _sceneryHeldFor;
     }
 
     float _ambientOwed = 0, _ambientUnscaledOwed = 0;
+    double _sceneryHeldFor = 0;
     int64_t _ambientStep = 0;
 };

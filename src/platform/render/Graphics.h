@@ -39,6 +39,8 @@ public:
         bool screenSmoothed = false;
         /// Of the finished picture, scene and overlay; all of the screen's when it was drawn whole.
         int64_t redrawnPixels = 0;
+        /// Whether the overlay above a popup's dimmer was laid over a kept picture of what lies beneath.
+        bool overLayer = false;
     };
 
     /// Makes the frame's draw list, at the size of the `Screen`: what the cameras see now, and `overlay` above it.

@@ -9,6 +9,12 @@ Quad Quad::Upright(const Rect& place, const Rect& uv, Color32 color) {
               {{place.max().x, place.y}, {uv.max().x, uv.y}, color}}}};
 }
 
+bool Quad::upright() const {
+    const auto& [bottomLeft, topLeft, topRight, bottomRight] = corners;
+    return bottomLeft.position.x == topLeft.position.x && topRight.position.x == bottomRight.position.x &&
+           bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
+}
+
 void QuadList::Add(const Quad& quad, const Resource<Texture>& texture, const Rect& opaquePart) {
     const bool opaqueColours =
         std::ranges::all_of(quad.corners, [](const Quad::Corner& corner) { return corner.color.a == 255; });
@@ -33,11 +39,9 @@ void QuadList::Clear() {
 }
 
 std::optional<Rect> QuadList::Hides(const Item& item) {
-    const auto& [bottomLeft, topLeft, topRight, bottomRight] = item.quad.corners;
-    const bool upright = bottomLeft.position.x == topLeft.position.x && topRight.position.x == bottomRight.position.x &&
-                         bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
-    if (item.opaquePart.empty() || !upright)
+    if (item.opaquePart.empty() || !item.quad.upright())
         return std::nullopt;
+    const auto& [bottomLeft, topLeft, topRight, bottomRight] = item.quad.corners;
     const auto at = [&](Vector2 fraction) {
         return bottomLeft.position + (bottomRight.position - bottomLeft.position) * fraction.x +
                (topLeft.position - bottomLeft.position) * fraction.y;

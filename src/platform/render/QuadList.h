@@ -32,6 +32,8 @@ struct Quad {
 
     /// Its corners run bottom left, top left, top right, bottom right.
     static Quad Upright(const Rect& place, const Rect& uv, Color32 color);
+    /// Whether its sides run along the axes, as those of an `Upright` one do.
+    bool upright() const;
 
     bool operator==(const Quad&) const = default;
 };

@@ -88,7 +88,7 @@ void ViewBuilder::AddMesh(const Resource<Mesh>& mesh, Submesh part, const Materi
     else if (seen)
         Enqueue(Queue::Solid, likeness, -NearnessOf(bounds.center()));
     if (seen && material.shading == Shading::Water)
-        _pass->waterPhase = static_cast<float>(std::fmod(Time::Instance().ambientTime, WaterPeriod));
+        _pass->waterPhase = static_cast<float>(std::fmod(Time::Instance().sceneryTime, WaterPeriod));
 }
 
 void ViewBuilder::AddQuads(QuadRenderer& renderer) {

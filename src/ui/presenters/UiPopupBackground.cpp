@@ -2,6 +2,7 @@
 
 #include "app/canvas/SortOrder.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Running.h"
 #include "platform/scene/ScriptFields.h"
 #include "platform/tween/Tweens.h"
@@ -49,6 +50,11 @@ void UiPopupBackground::OnEnabled() {
 
 void UiPopupBackground::OnDisabled() {
     Running<UiPopupBackground>::Leave(*this);
+    HoldScenery();
+}
+
+void UiPopupBackground::HoldScenery() {
+    Time::Instance().sceneryHeld = std::ranges::any_of(Running<UiPopupBackground>::All(), &UiPopupBackground::_isDark);
 }
 
 void UiPopupBackground::Show(GameEntity top) {
@@ -66,12 +72,16 @@ void UiPopupBackground::Show(GameEntity top) {
     _tween = Tweens::Tint(Background->Image->Image, theme().PopupBackground().Color,
                           theme().PopupAnimationDuration() / TimesAsFastAsThePopup)
                  .OwnedBy(this)
-                 .OnComplete([this] { _isDark = true; });
+                 .OnComplete([this] {
+                     _isDark = true;
+                     HoldScenery();
+                 });
 }
 
 void UiPopupBackground::Hide() {
     // Also when it was never visible: left active, it would block the pointer for good.
     _isShowing = _isDark = false;
+    HoldScenery();
     _tween.Kill();
     _tween =
         Tweens::Fade(Background->Image->Image, 0, theme().PopupAnimationDuration()).OwnedBy(this).OnComplete([this] {

@@ -25,6 +25,8 @@ private:
     void UpdateState() override { Background->Sprite(theme().PopupBackground().Sprite); }
     void Show(GameEntity top);
     void Hide();
+    /// The world's scenery, the water, holds still while a dimmer hides it, as the canvas's does (`Dims`).
+    static void HoldScenery();
 
     Subscriptions _subscriptions;
     Tween _tween;

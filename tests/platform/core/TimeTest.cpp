@@ -53,3 +53,23 @@ TEST_F(TimeTest, AmbientMotionStepsAtItsRateWhateverTheFramesAndLosesNoTime) {
         EXPECT_EQ(steps, expectedSteps) << lengths.front();
     }
 }
+
+TEST_F(TimeTest, TheSceneryHoldsStillWhileHeldAndGoesOnFromWhereItStood) {
+    Time& time = Time::Instance();
+    time.ambientRate = 20;
+    const auto run = [&](double seconds) {
+        for (const double end = time.unscaledTime + seconds; time.unscaledTime < end;)
+            time.BeginFrame(1 / 60.0f);
+    };
+    run(1);
+    EXPECT_EQ(time.sceneryTime, time.ambientTime) << "never held, the same clock";
+    time.sceneryHeld = true;
+    run(0.2);
+    const double held = time.sceneryTime;
+    run(1);
+    EXPECT_EQ(time.sceneryTime, held);
+    time.sceneryHeld = false;
+    run(0.5);
+    EXPECT_GT(time.sceneryTime, held);
+    EXPECT_NEAR(time.sceneryTime, held + 0.5, 0.1) << "no jump over the time that it was held";
+}

@@ -311,4 +311,71 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
         }
     }
 }
+
+TEST_F(FullAndPartialTest, WhatLiesBeneathADimmerIsKeptWhileItHoldsStill) {
+    MeshRenderer& piece = AddTile({1, 1, -1}, Unlit(Red));
+    Transform& rig = SceneObject::Create("Rig").transform();
+    rig.localPosition({40, 0, 0});
+    Camera& rigCamera = AddCamera(&rig);
+    rigCamera.targetTexture(std::make_shared<RenderTexture>(Vector2Int(32)));
+    MeshRenderer& turning = AddTile({}, Unlit(Green), &rig);
+    const auto sprite = std::make_shared<Texture>(Picture(2, 2, White));
+
+    Vector2 beneath{10, 10}, above{30, 30};
+    uint8_t dimness = 128;
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({beneath.x, beneath.y, 12.5f, 7.25f}, {0, 0, 1, 1}, White), sprite);
+        overlay.Add(Quad::Upright({60, 10, 30, 30}, {0, 0, 1, 1}, White), rigCamera.targetTexture());
+        // The dimmer, in one batch with the popup's sheet.
+        overlay.Add(Quad::Upright({0, 0, 100, 100}, {}, {0, 0, 0, dimness}), sprite);
+        overlay.Add(Quad::Upright({20, 20, 60, 60}, {0, 0, 1, 1}, {250, 250, 250, 255}), sprite);
+        overlay.Add(Quad::Upright({above.x, above.y, 9.5f, 5.5f}, {}, Blue));
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool overLayer, partial;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, false, false},
+        {"the same frame, beneath which nothing moved", [] {}, true, false},
+        {"an item above that moves", [&] { above += Vector2(3.3f, 1.7f); }, true, true},
+        {"most of the screen above, which is drawn whole over the layer",
+         [&] {
+             above = {0, 0};
+             overlay.Clear();
+         },
+         true, false},
+        {"the dimmer fading", [&] { dimness = 160; }, false, false},
+        {"the dimmer still again", [] {}, true, false},
+        {"an item beneath that moves", [&] { beneath += Vector2(1.5f, 0); }, false, true},
+        {"the scene",
+         [&] {
+             piece.transform().localPosition({-2, 1, -1});
+         },
+         false, false},
+        {"a camera's picture beneath that turns", [&] { turning.transform().rotation(Euler(0, 0, 30)); }, false, true},
+        // Which the dimmer and the sheet show too.
+        {"a texture's new pixels", [&] { sprite->Update(std::make_shared<Picture>(2, 2, Green)); }, false, false},
+        {"nothing beneath, and an item above that moves",
+         [&] {
+             above = {50, 50};
+         },
+         true, true},
+        {"the same again", [] {}, true, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        fill();
+        if (std::string_view(step.name).starts_with("most"))
+            overlay.Add(Quad::Upright({0, 0, 100, 90}, {}, {255, 255, 255, 100}));
+        const double redrawn = DrawBothWays();
+        EXPECT_EQ(Graphics::statistics().overLayer, step.overLayer);
+        if (step.partial) {
+            EXPECT_LT(redrawn, 0.5);
+        }
+    }
+}
 } // namespace

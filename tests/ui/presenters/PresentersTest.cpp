@@ -1,6 +1,7 @@
 #include "app/canvas/ViewGameContextExtension.h"
 #include "harness/UiTest.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/core/Time.h"
 #include "ui/presenters/ModalUiPopup.h"
 #include "ui/presenters/ModalUiScreen.h"
 
@@ -132,8 +133,15 @@ TEST_F(PresentersTest, SceneryUnderTheDimmerHoldsStillAndGoesOnWhenItLifts) {
         Wait(0.5);
         return On<RectTransform>(cloud).anchoredPosition() != before;
     };
+    // The world's scenery, such as the water, steps on a clock of its own.
+    const auto worldMoves = [&] {
+        const double before = Time::Instance().sceneryTime;
+        Wait(0.5);
+        return Time::Instance().sceneryTime != before;
+    };
     Open("CloudyScreen");
     EXPECT_TRUE(moves("ScreenCloud"));
+    EXPECT_TRUE(worldMoves());
 
     ViewGameContextExtension::CreateGamePopup(game(), "CloudyPopup");
     RunFrames(2);
@@ -144,13 +152,16 @@ TEST_F(PresentersTest, SceneryUnderTheDimmerHoldsStillAndGoesOnWhenItLifts) {
     Wait(SettleSeconds);
     EXPECT_LT(halfDark, On<Image>("Dimmer").alpha()) << "the dimmer had already faded in";
     EXPECT_FALSE(moves("ScreenCloud"));
+    EXPECT_FALSE(worldMoves());
     EXPECT_TRUE(moves("PopupCloud"));
 
     Back();
     EXPECT_TRUE(moves("ScreenCloud"));
+    EXPECT_TRUE(worldMoves());
 
     OpenUndimmed("FirstPopup");
     EXPECT_TRUE(moves("ScreenCloud"));
+    EXPECT_TRUE(worldMoves());
 }
 
 TEST_F(PresentersTest, ASwipeMovesAResumedScreenAndTheOneBelow) {

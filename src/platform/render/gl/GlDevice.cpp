@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlDevice.h"
 
 #include "platform/render/EdgeAreas.h"
+#include "platform/render/Layer.h"
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -120,19 +121,35 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     // The picture is kept where the window shows it, so that each pixel is drawn as it would be into the window.
     const bool resized = std::exchange(_composedWindow, windowSize) != windowSize;
     const bool moved = std::exchange(_composedCorner, corner) != corner || resized;
-    Damage damage =
-        std::exchange(_redrawWhole, _keepsNothing) || moved ? Damage::Whole() : Damage::Between(_drawn, list);
+    const bool anew = std::exchange(_redrawWhole, _keepsNothing) || moved;
+    Damage damage = anew ? Damage::Whole() : Damage::Between(_drawn, list);
+    // The layer beneath a dimmer is kept once it has held still for a frame, and until it moves.
+    const uint32_t layerEnd = anew ? 0 : Layer::EndOf(list);
+    const bool layerStill = layerEnd > 0 && Layer::Still(_drawn, list, layerEnd);
+    const bool layerKept = layerStill && _layerEnd == layerEnd;
     DrawCameras(list);
     const Vector2Int size = list.screen.size, end = corner + size;
     const Damage::Area whole{{0, 0}, size};
+    glDisable(GL_DEPTH_TEST);
+    _quads.Upload(list.overlay);
+    _layerEnd = layerStill ? layerEnd : 0;
+    _statistics.overLayer = layerStill;
+    if (!layerStill)
+        _layer = RenderTarget(RenderTarget::Depth::Untested);
+    if (layerStill && !layerKept) {
+        _layer.Begin(size, 1, _sampledBuffers);
+        glEnable(GL_SCISSOR_TEST);
+        Compose(list, whole, {0, 0}, false, {});
+        glDisable(GL_SCISSOR_TEST);
+    }
     // A target that keeps its picture, as a window may, is the kept picture itself once it holds the last frame.
     const bool targetKeeps = keeper != Keeper::None;
     if (std::exchange(_holder, keeper) != keeper)
         damage = Damage::Whole();
     // Frames drawn whole go straight to the target, and cost what they did before any picture was kept. The picture
-    // is kept while frames change in part, from the first of them on, which is drawn whole into it, and through a
-    // few drawn whole among them, as when a popup's chest shakes.
-    _wholeInARow = damage.whole ? _wholeInARow + 1 : 0;
+    // is kept while frames change in part or above a kept layer, from the first of them on, which is drawn whole into
+    // it, and through a few drawn whole among them, as when a popup's chest shakes.
+    _wholeInARow = damage.whole && !layerStill ? _wholeInARow + 1 : 0;
     const bool kept = !targetKeeps && (_wholeInARow == 0 || (_kept && _wholeInARow <= KeptThroughWhole));
     if (!std::exchange(_kept, kept) && kept)
         damage = Damage::Whole();
@@ -143,17 +160,15 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     if (!kept && damage.whole)
         ClearWindow(list, windowSize);
     glViewport(corner.x, corner.y, size.x, size.y);
-    glDisable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
-    _quads.Upload(list.overlay);
     if (damage.whole) {
-        Compose(list, whole, {});
+        Compose(list, whole, corner, layerStill, {});
         _statistics.redrawnPixels = whole.size();
     } else {
         ReachOfBatches(list.overlay, _batchReach);
     }
     for (const Damage::Area& area : damage.areas) {
-        Compose(list, area, _batchReach);
+        Compose(list, area, corner, layerStill, _batchReach);
         _statistics.redrawnPixels += area.size();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -256,26 +271,35 @@ void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
-void GlDevice::Compose(const DrawList& list, const Damage::Area& area, std::span<const Rect> reach) {
-    const Vector2Int size = list.screen.size, extent = area.max - area.min, corner = _composedCorner,
-                     min = corner + area.min, max = corner + area.max;
+void GlDevice::Compose(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
+                       std::span<const Rect> reach) {
+    const Vector2Int size = list.screen.size, extent = area.max - area.min, min = corner + area.min,
+                     max = corner + area.max;
     const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
+    // Into the layer go the items beneath its end, and over it those above.
+    const uint32_t from = overLayer ? _layerEnd : 0,
+                   to = overLayer || _layerEnd == 0 ? static_cast<uint32_t>(list.overlay.items().size()) : _layerEnd;
     glScissor(min.x, min.y, extent.x, extent.y);
-    if (list.screen.draws.empty()) {
-        ClearTo(Opaque(list.screen.background));
-    } else {
-        if (_screenSmoothed)
+    if (overLayer || !list.screen.draws.empty()) {
+        if (overLayer)
+            _layer.BindForReading();
+        else if (_screenSmoothed)
             _smoother.BindForReading();
         else
             _screen.BindForReading();
         glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, min.x, min.y, max.x, max.y,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+        ClearTo(Opaque(list.screen.background));
     }
     const auto batches = list.overlay.batches();
     for (size_t i = 0; i < batches.size(); ++i) {
-        const QuadList::Batch& batch = batches[i];
-        if (!reach.empty() && reach[i].Intersection(within).empty())
+        QuadList::Batch batch = batches[i];
+        const uint32_t first = std::max(batch.first, from), last = std::min(batch.first + batch.count, to);
+        if (first >= last || (!reach.empty() && reach[i].Intersection(within).empty()))
             continue;
+        batch.first = first;
+        batch.count = last - first;
         ScissorTo(batch.clip.value_or(whole).Intersection(whole).Intersection(within), corner);
         _quads.Draw(batch, glm::ortho(0.0f, whole.width, 0.0f, whole.height));
         ++_statistics.overlayDrawCalls;

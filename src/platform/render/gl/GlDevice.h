@@ -45,9 +45,11 @@ private:
     /// Draws all of the pass, or only the meshes that reach `areas` of it, within those.
     void DrawPass(const CameraPass& pass, RenderTarget& target, int samples, std::span<const Damage::Area> areas = {});
     void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp);
-    /// Draws the scene's picture and the overlay into the bound framebuffer, within `area` of the screen alone. With
-    /// `reach`, the pixels that each batch of the overlay may touch, it leaves out the batches that lie beyond it.
-    void Compose(const DrawList& list, const Damage::Area& area, std::span<const Rect> reach);
+    /// Draws into the bound framebuffer, within `area` of the screen at `corner` of it, the scene's picture and the
+    /// overlay, the layer alone when one is being kept; or the kept layer and the overlay above it. With `reach`, the
+    /// pixels that each batch of the overlay may touch, it leaves out the batches that lie beyond it.
+    void Compose(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
+                 std::span<const Rect> reach);
     /// Draws what lies round the screen, at `corner` of the bound framebuffer, and the painter above.
     void Surround(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
 
@@ -69,6 +71,11 @@ private:
     /// of that size.
     RenderTarget _composed{RenderTarget::Depth::Untested};
     Vector2Int _composedWindow, _composedCorner;
+    /// The scene's picture with the overlay beneath a popup's dimmer above it (`Layer`), while that holds still; made
+    /// and let go of with it.
+    RenderTarget _layer{RenderTarget::Depth::Untested};
+    /// The overlay items that it holds; 0 while it holds none.
+    uint32_t _layerEnd = 0;
     /// Whether the kept picture holds the last frame.
     bool _kept = false;
     bool _windowKeeps = false;
