@@ -288,6 +288,10 @@ private:
     /// Closes the game and starts it again, and checks that neither the quit nor the start lost what had been saved.
     void RestartKeepingProgress(double secondsAway) {
         const std::vector<std::string> keys = MonkeyWatch::ProgressKeys();
+        // What the game holds is in the store only after its systems' next pass: a price paid or a reward taken in
+        // the last frame is saved then, with what it bought. The pause gives them that pass, as the quit would have
+        // done first; the quit that follows goes the same way from there.
+        Do("pause");
         const MonkeyWatch::Progress held = MonkeyWatch::Saved(keys);
         Quit();
         DataFolder::Open(options.data);
