@@ -138,6 +138,22 @@ TEST_F(IdleRunTest, AClockThatJumpsAYearEitherWayDoesNoHarm) {
     EXPECT_FALSE(Area(0, 0).isIdleAreaReadyToCollect());
 }
 
+// The price and the level are saved in the pass after the purchase; the quit's own pass must still find both.
+TEST_F(IdleRunTest, ABuildingBoughtInTheLastFrameBeforeAQuitIsKeptWithItsPrice) {
+    SeedSave({{"Game.Idle.Building.0-0-0.Level", 1}});
+    BootWithCoins(500);
+    Enter();
+    Tap("IdleWorldBuyButton");
+    Wait(SettleSeconds);
+    const int price = Building(0, 0).idleCurrencyCosts().Value;
+    Tap("IdleBuildingUi/buyButton");
+    ASSERT_EQ(Coins(), 500 - price);
+    Restart();
+    WaitUntil([] { return game().hasIdleLevel(); });
+    EXPECT_EQ(LevelOf(Building(0, 0)), 2);
+    EXPECT_EQ(Coins(), 500 - price);
+}
+
 TEST_F(IdleRunTest, TheTwentiethVisitLeavesNoMoreThanTheFirst) {
     BootWithCoins(0);
     const auto visit = [&] {
