@@ -149,6 +149,8 @@ const std::vector<Stage>& Stages() {
         {.name = "BeforeStacking",
          .reaches = {"Plyfold MainMenu"},
          .save = {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}},
+         // Every other level a tower, so that towers come back to be compared.
+         .overrides = {"Plyfold Config:IntervalStackLevels=2"},
          // A tower takes its time, and the ad after it comes only once it has been eaten.
          .shortRunFrames = 4000,
          .aims = Aim::Tower,
@@ -193,6 +195,8 @@ protected:
     static constexpr int64_t FramesBetweenReports = 50000;
     /// Of the world's moves, one in so many moves.
     static constexpr int MovesBetweenStirs = 30;
+    /// A long run is at least so many short ones.
+    static constexpr int64_t LongRunShortRuns = 10;
 
     MonkeyRunTest()
         : _seed(static_cast<uint64_t>(FromEnvironment("PLYFOLD_MONKEY_SEED", 1))),
@@ -240,9 +244,17 @@ protected:
         Reached().insert(_watch.screens().begin(), _watch.screens().end());
     }
 
-    /// The screens and popups of all the stages that ran.
+    /// The screens and popups of all the stages that ran, apart from what shows above them.
     static void TearDownTestSuite() {
-        fmt::print(stderr, "monkey in all: {} screens: {}\n", Reached().size(), fmt::join(Reached(), ", "));
+        static const std::set<std::string> Overlays{"AsyncLoading", "TestAdCard", "DebugPanel"};
+        std::vector<std::string> game, overlays;
+        for (const std::string& screen : Reached())
+            (Overlays.contains(screen) ? overlays : game).push_back(screen);
+        fmt::print(stderr,
+                   "monkey in all: {} screens and popups of the game, each template counted once (the island's map "
+                   "and its layers as one screen, Island, and its build panel apart; LevelCompletePopup and "
+                   "LevelComplete1CtaPopup are two templates, so two popups): {}; and {} overlays above them: {}\n",
+                   game.size(), fmt::join(game, ", "), overlays.size(), fmt::join(overlays, ", "));
         Reached().clear();
     }
 
@@ -250,15 +262,33 @@ protected:
         std::string screens;
         for (const std::string& screen : _watch.screens())
             screens += (screens.empty() ? "" : ", ") + screen;
-        fmt::print(stderr, "monkey {} seed {}: {} frames, {} moves, {} restarts, {} comparisons; {} screens: {}\n",
-                   GetParam().name, _seed, _frames, _moveCount, _restarts, _watch.comparisons(),
+        fmt::print(stderr,
+                   "monkey {} seed {}: {} frames, {} moves, {} restarts, {} first visits and {} comparisons ({} of "
+                   "towers, {} of challenges){}; {} screens: {}\n",
+                   GetParam().name, _seed, _frames, _moveCount, _restarts, _watch.firstVisits(), _watch.comparisons(),
+                   _watch.comparisonsOf("Stack"), _watch.comparisonsOf("Challenge"),
+                   GetParam().world == World::FlakyNetwork
+                       ? fmt::format(", {} offline popups after the first", _laterOfflinePopups)
+                       : "",
                    _watch.screens().size(), screens);
     }
 
-    /// The stage's list holds for its short run and any longer one.
+    /// The stage's list holds for its short run and any longer one. A long run has also compared the kind of level
+    /// that it aims at, and a flaky network has gone offline again after its first outage.
     void ExpectTheReach(int64_t frames) const {
         if (frames < GetParam().shortRunFrames)
             return;
+        if (frames >= LongRunShortRuns * GetParam().shortRunFrames) {
+            if (GetParam().aims == Aim::Tower) {
+                EXPECT_GT(_watch.comparisonsOf("Stack"), 0) << "No tower was compared with an earlier one.";
+            }
+            if (GetParam().aims == Aim::Challenge) {
+                EXPECT_GT(_watch.comparisonsOf("Challenge"), 0) << "No challenge was compared with an earlier one.";
+            }
+            if (GetParam().world == World::FlakyNetwork) {
+                EXPECT_GT(_laterOfflinePopups, 0) << "The game never went offline again after its first outage.";
+            }
+        }
         std::vector<std::string_view> missed;
         for (const auto* list : {&GetParam().reaches, &GetParam().purpose})
             for (std::string_view screen : *list)
@@ -508,9 +538,14 @@ private:
         std::ofstream(options.data / "services.json") << behaviour;
     }
 
-    /// Notes what is open, and what shows above it.
+    /// Notes what is open, and what shows above it, and counts the times that the offline popup comes up.
     void Look(const DriverAnswer& screen) {
         _watch.See(screen);
+        const bool offline = std::ranges::find(screen["modals"], "ReachabilityPopup") != screen["modals"].end();
+        if (offline && !_showsOffline && _hasBeenOffline)
+            ++_laterOfflinePopups;
+        _hasBeenOffline = _hasBeenOffline || offline;
+        _showsOffline = offline;
         if (app().isAsyncLoading())
             _watch.SeeOverlay("AsyncLoading");
     }
@@ -531,12 +566,14 @@ private:
                 CountFrames();
                 if (!OnPlainLevel())
                     continue;
-                // A board is compared at the same count of stacks, a tower at the same height.
+                // A normal board is compared with itself at the same count of stacks, a challenge with any other at
+                // that count, and a tower with any other at the same height, so that each comes back often enough.
                 const DriverAnswer board = Send("board");
                 const auto type = board["type"].get<std::string>();
                 const int size =
                     type == "Stack" ? game().stackHeight().Value : static_cast<int>(board["stacks"].size());
-                Expect(_watch.Compare(fmt::format("{} {}", type, board["picture"].get<int>()), size, Send("stats")));
+                const std::string level = type == "Normal" ? std::to_string(board["picture"].get<int>()) : "";
+                Expect(_watch.Compare(type, level, size, Send("stats")));
                 return;
             }
             Do(WayOut(tries));
@@ -647,6 +684,9 @@ private:
     int64_t _outageEnds = 0;
     int64_t _frames = 0, _processFrames = 0, _nextReport = FramesBetweenReports;
     int _moveCount = 0, _restarts = 0;
+    /// Whether the offline popup is up, whether it has been, and how often it has come up again since.
+    bool _showsOffline = false, _hasBeenOffline = false;
+    int _laterOfflinePopups = 0;
 };
 
 TEST_P(MonkeyRunTest, KeepsEveryRuleAndAWayBackToALevel) {
