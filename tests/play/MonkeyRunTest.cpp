@@ -76,6 +76,10 @@ struct Stage {
     /// What the stage exists for: the screens and popups that its player must reach, and until then steers toward
     /// harder, and leaves links to other levels alone, since they would take it away from there.
     std::vector<std::string_view> purpose = {};
+    /// A saved value that says the purpose has been reached, in place of its screens.
+    std::string_view purposeSaved = {};
+    /// Whether only a long run must reach the purpose.
+    bool purposeTakesLong = false;
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
@@ -178,7 +182,12 @@ const std::vector<Stage>& Stages() {
         {.name = "IslandEnd",
          .reaches = {"Island", "Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
          .save = EndOfTheIsland(),
-         .favours = {IslandButton}},
+         // Its player builds on toward the last storey, which ends the island and offers the next: in its short run
+         // with most seeds, in a long run always.
+         .favours = {IslandButton, "/BuildButton", "/buyButton"},
+         .purpose = {"IdleIslandUi"},
+         .purposeSaved = "Game.Idle.Island.1.Unlocked",
+         .purposeTakesLong = true},
         {.name = "Debug",
          .reaches = {"DebugPanel", "Plyfold MainMenu"},
          .save = {{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 1500}},
@@ -278,7 +287,8 @@ protected:
     void ExpectTheReach(int64_t frames) const {
         if (frames < GetParam().shortRunFrames)
             return;
-        if (frames >= LongRunShortRuns * GetParam().shortRunFrames) {
+        const bool isLong = frames >= LongRunShortRuns * GetParam().shortRunFrames;
+        if (isLong) {
             if (GetParam().aims == Aim::Tower) {
                 EXPECT_GT(_watch.comparisonsOf("Stack"), 0) << "No tower was compared with an earlier one.";
             }
@@ -290,10 +300,14 @@ protected:
             }
         }
         std::vector<std::string_view> missed;
-        for (const auto* list : {&GetParam().reaches, &GetParam().purpose})
-            for (std::string_view screen : *list)
-                if (!_watch.screens().contains(std::string(screen)))
-                    missed.push_back(screen);
+        const bool skipsPurpose = (!GetParam().purposeSaved.empty() && Settings::GetInt(GetParam().purposeSaved) > 0) ||
+                                  (GetParam().purposeTakesLong && !isLong);
+        std::vector<std::string_view> expected = GetParam().reaches;
+        if (!skipsPurpose)
+            expected.insert(expected.end(), GetParam().purpose.begin(), GetParam().purpose.end());
+        for (std::string_view screen : expected)
+            if (!_watch.screens().contains(std::string(screen)))
+                missed.push_back(screen);
         EXPECT_THAT(missed, testing::IsEmpty())
             << "The monkey missed screens and popups that stage " << GetParam().name << " is known to reach.";
     }
@@ -334,6 +348,8 @@ private:
     }
 
     bool HasReachedThePurpose() const {
+        if (!GetParam().purposeSaved.empty() && Settings::GetInt(GetParam().purposeSaved) > 0)
+            return true;
         return std::ranges::all_of(GetParam().purpose, [&](std::string_view screen) {
             return _watch.screens().contains(std::string(screen));
         });
