@@ -51,11 +51,14 @@ void MonkeyWatch::See(const DriverAnswer& screen) {
         const auto name = modal.get<std::string>();
         _screens.insert(IslandLayers.contains(name) ? "Island" : name);
     }
-    for (const DriverAnswer& control : screen["controls"])
-        if (control["path"].get<std::string>().find("/IdleBuildUi/Panel/") != std::string::npos) {
+    // At the end of an island, the panel offers the next one on a card of its own.
+    for (const DriverAnswer& control : screen["controls"]) {
+        const auto path = control["path"].get<std::string>();
+        if (path.find("/IdleBuildUi/Panel/") != std::string::npos)
             _screens.insert("IslandBuildPanel");
-            break;
-        }
+        if (path.find("/IdleIslandUi") != std::string::npos)
+            _screens.insert("IdleIslandUi");
+    }
     // The local ad provider's card.
     if (screen["ad"] == true)
         _screens.insert("TestAdCard");
