@@ -36,13 +36,15 @@ public:
     /// The `tap` line for a control that the `screen` question listed.
     static std::string TapOn(const DriverAnswer& control);
 
+    /// A drag of a stack of the board about one cell towards one of its neighbours.
+    MonkeyMove DragStack(const DriverAnswer& stacks);
+
     /// A whole number in [low, high].
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
     double Real(double low, double high) { return std::uniform_real_distribution(low, high)(_random); }
 
 private:
     MonkeyMove TapControl(const DriverAnswer& controls);
-    MonkeyMove DragStack(const DriverAnswer& stacks);
     MonkeyMove DragOrSolve(const DriverAnswer& board, bool isTutorial);
     MonkeyMove DropSlice(const DriverAnswer& controls);
     /// Taps on the dish that waits to be eaten, or nothing while it is still on its way to the plate.

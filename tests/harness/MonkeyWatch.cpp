@@ -51,11 +51,14 @@ void MonkeyWatch::See(const DriverAnswer& screen) {
         const auto name = modal.get<std::string>();
         _screens.insert(IslandLayers.contains(name) ? "Island" : name);
     }
-    for (const DriverAnswer& control : screen["controls"])
-        if (control["path"].get<std::string>().find("/IdleBuildUi/Panel/") != std::string::npos) {
+    // At the end of an island, the panel offers the next one on a card of its own.
+    for (const DriverAnswer& control : screen["controls"]) {
+        const auto path = control["path"].get<std::string>();
+        if (path.find("/IdleBuildUi/Panel/") != std::string::npos)
             _screens.insert("IslandBuildPanel");
-            break;
-        }
+        if (path.find("/IdleIslandUi") != std::string::npos)
+            _screens.insert("IdleIslandUi");
+    }
     // The local ad provider's card.
     if (screen["ad"] == true)
         _screens.insert("TestAdCard");
@@ -99,18 +102,20 @@ std::string MonkeyWatch::Check(const DriverAnswer& stats, const DriverAnswer& sc
     return {};
 }
 
-std::string MonkeyWatch::Compare(const std::string& level, int stacks, const DriverAnswer& stats) {
-    ++_comparisons;
+std::string MonkeyWatch::Compare(const std::string& kind, const std::string& level, int size,
+                                 const DriverAnswer& stats) {
     const Counts now{Census::OfEntities(), Census::OfObjects(), stats["tweens"]};
-    const auto [first, isFirst] = _first.try_emplace({level, stacks}, now);
+    const auto [first, isFirst] = _first.try_emplace({kind + " " + level, size}, now);
     if (isFirst)
         return {};
+    ++_comparisons;
+    ++_comparisonsByKind[kind];
     const Counts& was = first->second;
     if (now.entities.total > was.entities.total + EntitySlack || now.objects.total > was.objects.total + ObjectSlack ||
         now.tweens > was.tweens + TweenSlack)
-        return fmt::format("on {} with {} stacks, entities, objects and tweens grew from {}, {}, {} to {}, {}, {}; "
+        return fmt::format("on {} {} at size {}, entities, objects and tweens grew from {}, {}, {} to {}, {}, {}; "
                            "the entities that grew: {}; the objects that grew: {}",
-                           level, stacks, was.entities.total, was.objects.total, was.tweens, now.entities.total,
+                           kind, level, size, was.entities.total, was.objects.total, was.tweens, now.entities.total,
                            now.objects.total, now.tweens, now.entities.GrowthSince(was.entities),
                            now.objects.GrowthSince(was.objects));
     return {};

@@ -25,9 +25,10 @@ public:
     /// After every move: the `stats` and `screen` answers and the balances. Gives what is wrong, or nothing.
     std::string Check(const DriverAnswer& stats, const DriverAnswer& screen, int64_t coins, int64_t keys);
 
-    /// At a comparable moment: the game settled on a plain level, known by its type and picture and how many stacks
-    /// are left. Gives what has grown since the first time at that moment, or nothing.
-    std::string Compare(const std::string& level, int stacks, const DriverAnswer& stats);
+    /// At a comparable moment: the game settled on a plain level of a `kind`, known by `level` within its kind, and
+    /// by how many stacks are left or how high its tower is. Gives what has grown since the first time at that moment,
+    /// or nothing.
+    std::string Compare(const std::string& kind, const std::string& level, int size, const DriverAnswer& stats);
 
     /// The keys of progress that the game has read or written since the store was loaded.
     static std::vector<std::string> ProgressKeys();
@@ -38,7 +39,14 @@ public:
     static std::string Lost(std::string_view when, const Progress& before, const Progress& now, bool levelNumbers);
 
     const std::set<std::string>& screens() const { return _screens; }
+    /// The moments seen for the first time, which only set what later ones are compared with.
+    int firstVisits() const { return static_cast<int>(_first.size()); }
+    /// The comparisons with an earlier moment, in all and of a kind of level.
     int comparisons() const { return _comparisons; }
+    int comparisonsOf(const std::string& kind) const {
+        const auto found = _comparisonsByKind.find(kind);
+        return found == _comparisonsByKind.end() ? 0 : found->second;
+    }
 
 private:
     struct Counts {
@@ -50,4 +58,5 @@ private:
     std::set<std::string> _screens;
     std::map<std::pair<std::string, int>, Counts> _first;
     int _comparisons = 0;
+    std::map<std::string, int> _comparisonsByKind;
 };

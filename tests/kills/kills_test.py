@@ -56,6 +56,10 @@ START_BUTTON = "StartButton"
 # Where a stacking tower takes the taps that drop its slices, and the level's button that skips it for a video.
 TOWER_INPUT = "StackPlayerInputView"
 SKIP_BUTTON = "SkipButton"
+# A place: a rewarded video on show.
+REWARDED_VIDEO = "a rewarded video"
+AGE_KEY = "Tessaro.Gdpr.Consent.Age"
+OPT_IN = 1
 CONSENT_KEYS = ("Tessaro.Gdpr.Consent.Advertising", "Tessaro.Gdpr.Consent.Analytics", "Tessaro.Gdpr.Consent.Age")
 
 
@@ -75,6 +79,34 @@ def read_store(folder):
             return dict(database.execute("SELECT key, value FROM settings"))
         finally:
             database.close()
+
+
+def read_running_store(folder, tries=20):
+    """The store of a game that is running, read until two reads in a row agree: the database and its log are copied
+    one after the other, and the game may write between the two."""
+    last = read_store(folder)
+    for _ in range(tries):
+        now = read_store(folder)
+        if now == last:
+            return now
+        last = now
+    raise AssertionError(f"the store in {folder} never read the same twice")
+
+
+def last_ad_shown(folder):
+    """The kind of the last full-screen ad that the game asked its ad service to show, from its journal, or None."""
+    journal = folder / "journal.jsonl"
+    kind = None
+    if journal.exists():
+        for line in journal.read_text(errors="replace").splitlines():
+            try:
+                entry = json.loads(line)
+            except json.JSONDecodeError:
+                # A kill can cut the last line short.
+                continue
+            if entry.get("service") == "ads" and entry.get("op") == "show":
+                kind = entry.get("args", {}).get("kind")
+    return kind
 
 
 def ingredients(values):
@@ -266,7 +298,7 @@ class Player:
         board = game.send("board")
         if screen is None or board is None:
             return False
-        self.place = ("an ad" if screen["ad"] else screen["modals"][-1] if screen["modals"] else
+        self.place = (self.ad_place(game) if screen["ad"] else screen["modals"][-1] if screen["modals"] else
                       f"a {board['type']} level" if board["ok"] else "no level")
         if staying and not self.is_killed_at(self.place):
             return self.LEFT
@@ -302,6 +334,10 @@ class Player:
         self.bought += self.buys
         return True
 
+    @staticmethod
+    def ad_place(game):
+        return REWARDED_VIDEO if last_ad_shown(game.folder) == "Rewarded" else "an interstitial"
+
     def drag(self, stack):
         x, y = stack["at"]
         dx, dy = self.rng.choice([(1, 0), (-1, 0), (0, 1), (0, -1)])
@@ -323,6 +359,28 @@ PLAYERS = ["a_new_player", "a_player_near_the_island", "a_player_on_a_stacking_l
 
 def country_asks_consent(country):
     return country == "DE"
+
+
+def still_at(save):
+    """What a kill aimed at a level of `save` left against that: its level numbers moved on, or nothing."""
+    def landed(now, folder):
+        moved = {key: now.get(key) for key in ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")
+                 if now.get(key) != save[key]}
+        return f"the level had ended, the store holds {moved}" if moved else None
+    return landed
+
+
+def before_consent(now, folder):
+    """What a kill aimed at the consent popup left against that: an answer saved, or nothing. Until the answer each
+    choice is saved as refused; the answer saves the age as confirmed."""
+    answered = now.get(AGE_KEY) == OPT_IN
+    return f"the consent had been answered, the store holds {AGE_KEY} = {now[AGE_KEY]}" if answered else None
+
+
+def landed_in_a_video(now, folder):
+    """What a kill aimed at a rewarded video left against that: the last ad shown was another, or nothing."""
+    kind = last_ad_shown(folder)
+    return None if kind == "Rewarded" else f"the last ad that the game showed was {kind}"
 
 
 def back_to(save):
@@ -348,9 +406,11 @@ class KillsTest(unittest.TestCase):
         self.addCleanup(folder.cleanup)
         self.root = Path(folder.name)
 
-    def run_kills(self, stage, save, country="JP", place=None, **habits):
+    def run_kills(self, stage, save, country="JP", place=None, landed=None, **habits):
         """Kills a player's game its share of the times. With a `place`, the save is moved back to the place before
-        each start at which it has moved on from there: `place` gives what to set and what to remove, or None."""
+        each start at which it has moved on from there: `place` gives what to set and what to remove, or None. A kill
+        set off at the place that the player's kills aim at must have landed there: `landed` gives what the files that
+        the killed game left say against that, or None."""
         kills = KILLS // len(PLAYERS) + (PLAYERS.index(stage) < KILLS % len(PLAYERS))
         data = self.root / stage
         if save:
@@ -365,7 +425,7 @@ class KillsTest(unittest.TestCase):
         # Where the kills fell, by what the player's last move began on, and how many of those aimed at a place were
         # set off there.
         places = collections.Counter()
-        aimed_at_the_place = 0
+        aimed_at_the_place = aimed_starts = 0
 
         def finding(kill, problem, game):
             findings.append(f"{stage}, seed {SEED}, kill {kill}: {problem}\nThe log ends:\n{game.log_tail()}")
@@ -394,6 +454,7 @@ class KillsTest(unittest.TestCase):
                 player.place = "the start"
                 # A start whose consent popup was answered leads to no popup that the player could be killed at.
                 aimed = player.is_killed_at and not (country_asks_consent(country) and answers_consent)
+                aimed_starts += bool(aimed)
                 if not aimed:
                     game.kill_after(rng.uniform(0, self.LONGEST_LIFE_SECONDS))
                 moves = 0
@@ -412,11 +473,6 @@ class KillsTest(unittest.TestCase):
                         at_the_place = player.is_killed_at(player.place)
                         game.kill_after(rng.uniform(0, self.LONGEST_STAY_SECONDS))
                 places[player.place] += 1
-                # The last answer before the kill showed the place that it was aimed at.
-                if aimed and at_the_place:
-                    aimed_at_the_place += 1
-                    if not player.is_killed_at(player.place):
-                        finding(kill, f"a kill aimed at its place fell on {player.place} instead", game)
             if (code := game.end()) != -signal.SIGKILL:
                 finding(kill, f"the game ended by itself, with {code}, before it was killed", game)
             if not at_startup:
@@ -425,6 +481,11 @@ class KillsTest(unittest.TestCase):
             # Nobody spent anything in a start that was killed before any input.
             if lost := losses(saved, now, balances=at_startup):
                 finding(kill, f"{'a start' if at_startup else 'a run'} that was killed lost {'; '.join(lost)}", game)
+            # A kill set off at the place, and not called off as the place ended, fell while the place was up.
+            if not at_startup and aimed and at_the_place:
+                aimed_at_the_place += 1
+                if landed and (problem := landed(now, data)):
+                    finding(kill, f"a kill aimed at {player.place} did not land there: {problem}", game)
             saved = now
             if kill % KILLS_BETWEEN_REPORTS == 0 or kill == kills:
                 print(f"kills {stage} seed {SEED}: {kill} of {kills}, {len(findings)} findings; level "
@@ -433,8 +494,10 @@ class KillsTest(unittest.TestCase):
                       f"{', '.join(f'{where} {count}' for where, count in places.most_common(5))}; "
                       f"{aimed_at_the_place} set off at the place aimed at",
                       file=sys.stderr, flush=True)
-        if habits.get("is_killed_at") and kills >= len(PLAYERS):
-            self.assertGreater(aimed_at_the_place, 0, f"{stage}: no kill fell at the place that the kills aim at")
+        # A few starts aimed at the place are enough to reach it at least once.
+        if aimed_starts >= 3:
+            self.assertGreater(aimed_at_the_place, 0,
+                               f"{stage}: none of {aimed_starts} starts aimed at the place was killed there")
         self.assertEqual(findings, [], "\n\n".join(findings))
         return saved
 
@@ -453,7 +516,7 @@ class KillsTest(unittest.TestCase):
             return f"no menu or level after the start; the screen shows {screen['modals']}"
         # The game must hold what the files held, in them and in what it shows.
         game.send("wait 0.1")
-        store = read_store(game.folder)
+        store = read_running_store(game.folder)
         if lost := losses(saved, store, balances=True):
             return "the start lost " + "; ".join(lost)
         # A start held at the consent popup has not brought the game up, which gives what is owed.
@@ -506,25 +569,28 @@ class KillsTest(unittest.TestCase):
         self.run_kills("a_player_near_the_island", save)
 
     def test_a_player_on_a_stacking_level(self):
-        self.run_kills("a_player_on_a_stacking_level", STACKING_LEVEL, place=back_to(STACKING_LEVEL), dwells_on="Stack",
+        self.run_kills("a_player_on_a_stacking_level", STACKING_LEVEL, place=back_to(STACKING_LEVEL),
+                       landed=still_at(STACKING_LEVEL), dwells_on="Stack",
                        is_killed_at=lambda place: place == "a Stack level")
 
     def test_a_player_in_a_challenge(self):
-        self.run_kills("a_player_in_a_challenge", CHALLENGE, place=back_to(CHALLENGE), dwells_on="Challenge",
-                       is_killed_at=lambda place: place == "a Challenge level")
+        self.run_kills("a_player_in_a_challenge", CHALLENGE, place=back_to(CHALLENGE), landed=still_at(CHALLENGE),
+                       dwells_on="Challenge", is_killed_at=lambda place: place == "a Challenge level")
 
     def test_a_player_who_watches_videos(self):
         save = {"Plyfold.CompletedLevels": 14, "Plyfold.HighestLevel": 14, "Game.Currency": 300}
         self.run_kills("a_player_who_watches_videos", save, watches_videos=True,
-                       is_killed_at=lambda place: place == "an ad")
+                       is_killed_at=lambda place: place == REWARDED_VIDEO, landed=landed_in_a_video)
 
     def test_a_player_asked_for_consent(self):
         # Each start asks again, so that kills fall while the popup waits for its answer.
         def unanswered(saved):
             return ({}, CONSENT_KEYS) if any(key in saved for key in CONSENT_KEYS) else None
 
-        self.run_kills("a_player_asked_for_consent", None, country="DE", place=unanswered, dwells_on=CONSENT_POPUP,
-                       is_killed_at=lambda place: place.startswith("Gdpr"))
+        # The consent popup and the details that it opens come only before the answer; the privacy popups that the
+        # settings open come after it too.
+        self.run_kills("a_player_asked_for_consent", None, country="DE", place=unanswered, landed=before_consent,
+                       dwells_on=CONSENT_POPUP, is_killed_at=lambda place: place in (CONSENT_POPUP, "GdprDetailsPopup"))
 
     def test_an_ingredient_still_owed_is_given_once_the_consent_popup_is_answered(self):
         data = self.root / "owed"

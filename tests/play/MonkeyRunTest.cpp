@@ -8,11 +8,14 @@
 // PLYFOLD_MONKEY_KEEP_GOING=1 makes a long run go on past a finding, and PLYFOLD_MONKEY_TRACE=1 prints each command as
 // it goes. scripts/soak runs the long form. A finding names the seed, the stage and the commands that led to it.
 #include "app/locale/LocaleService.h"
+#include "game/stacking/StackingRules.h"
 #include "harness/MonkeyMoves.h"
+#include "harness/MonkeySolution.h"
 #include "harness/MonkeyWatch.h"
 #include "harness/UiTest.h"
 #include "model/config/IPlyfoldConfig.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "support/Environment.h"
@@ -25,6 +28,7 @@
 #include <cctype>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <set>
 
 namespace {
@@ -42,21 +46,40 @@ enum class World {
 
 using Save = std::map<std::string, std::variant<int32_t, float, std::string>>;
 
+/// The kind of level that a stage exists for, which its player plays with more care than the rest.
+enum class Aim {
+    None,
+    /// A tower: its slices are now and then dropped when they are right over the top, so that towers are finished.
+    Tower,
+    /// A challenge: now and then solved, and now and then thrown away, so that challenges are won and lost.
+    Challenge,
+    /// A normal board: now and then solved, so that the wins come that lead on to what follows them.
+    Wins,
+};
+
 struct Stage {
     std::string_view name;
     /// The screens and popups that its short run, or a longer one, must reach: those that the short run reached with
-    /// each of the seeds 1 to 8.
+    /// each of the seeds 1 to 8, among them the one that the stage exists for.
     std::vector<std::string_view> reaches;
-    Save save;
+    Save save = {};
     std::string_view country = "JP";
     World world = World::Calm;
     /// Values of the game's configuration, as "ASSET:Property=JSON".
     std::vector<std::string> overrides = {};
-    /// The frames of its short run. The first three stages keep the length that they have always run.
+    /// The frames of its short run.
     int64_t shortRunFrames = 2500;
-    /// A control, by the end of its path, that its player taps now and then whenever it is in reach: the way into
-    /// what the stage is for.
-    std::string_view favours = {};
+    /// Controls, by the ends of their paths, that its player taps now and then whenever they are in reach: the ways
+    /// into what the stage is for.
+    std::vector<std::string_view> favours = {};
+    Aim aims = Aim::None;
+    /// What the stage exists for: the screens and popups that its player must reach, and until then steers toward
+    /// harder, and leaves links to other levels alone, since they would take it away from there.
+    std::vector<std::string_view> purpose = {};
+    /// A saved value that says the purpose has been reached, in place of its screens.
+    std::string_view purposeSaved = {};
+    /// Whether only a long run must reach the purpose.
+    bool purposeTakesLong = false;
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
@@ -64,6 +87,7 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 }
 
 constexpr int32_t OptIn = 1;
+constexpr std::string_view ChallengeLost = "Plyfold ChallengeFailPopup";
 /// The level's way to the island.
 constexpr std::string_view IslandButton = "/IdleButton";
 
@@ -86,79 +110,88 @@ Save EndOfTheIsland() {
 }
 
 const std::vector<Stage>& Stages() {
+    // The first three stages keep the length that they have always run.
     static const std::vector<Stage> stages{
-        {"Fresh",
-         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SettingsScreen", "TestAdCard", "AsyncLoading"},
-         {},
-         "JP",
-         World::Calm,
-         {},
-         4000},
-        {"MiddleLevels",
-         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SkinScreen", "TestAdCard", "AsyncLoading"},
-         {{"Plyfold.CompletedLevels", 12}, {"Plyfold.HighestLevel", 12}, {"Game.Currency", 350}},
-         "JP",
-         World::Calm,
-         {},
-         4000},
-        {"IslandOpen",
-         {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "AsyncLoading"},
-         {{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}},
-         "JP",
-         World::Calm,
-         {},
-         4000,
-         IslandButton},
-        {"ConsentAsked", {"GdprPopup", "GdprDetailsPopup", "Plyfold MainMenu"}, {}, "DE"},
-        {"ConsentGiven",
-         {"Plyfold MainMenu"},
-         {{"Tessaro.Gdpr.Consent.Advertising", OptIn},
-          {"Tessaro.Gdpr.Consent.Analytics", OptIn},
-          {"Tessaro.Gdpr.Consent.Age", OptIn},
-          {"Plyfold.CompletedLevels", 8},
-          {"Plyfold.HighestLevel", 8}},
-         "DE"},
+        {.name = "Fresh",
+         .reaches = {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SettingsScreen", "TestAdCard", "AsyncLoading"},
+         .shortRunFrames = 4000},
+        {.name = "MiddleLevels",
+         .reaches = {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SkinScreen", "TestAdCard", "AsyncLoading"},
+         .save = {{"Plyfold.CompletedLevels", 12}, {"Plyfold.HighestLevel", 12}, {"Game.Currency", 350}},
+         .shortRunFrames = 4000},
+        {.name = "IslandOpen",
+         .reaches = {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "AsyncLoading"},
+         .save = {{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}},
+         .shortRunFrames = 4000,
+         .favours = {IslandButton},
+         .purpose = {"Island"}},
+        {.name = "ConsentAsked", .reaches = {"GdprPopup", "GdprDetailsPopup", "Plyfold MainMenu"}, .country = "DE"},
+        // A player who has given consent there finds the way to take it back in the settings.
+        {.name = "ConsentGiven",
+         .reaches = {"Plyfold MainMenu", "SettingsScreen"},
+         .save = {{"Tessaro.Gdpr.Consent.Advertising", OptIn},
+                  {"Tessaro.Gdpr.Consent.Analytics", OptIn},
+                  {"Tessaro.Gdpr.Consent.Age", OptIn},
+                  {"Plyfold.CompletedLevels", 8},
+                  {"Plyfold.HighestLevel", 8}},
+         .country = "DE",
+         .favours = {"/SettingsButton", "/GdprButton"},
+         .purpose = {"GdprOptOutPopup"}},
         // A state with privacy rules of its own, one win before the rating popup; the level-complete popup has one
         // button there.
-        {"UsState",
-         {"Plyfold MainMenu", "AsyncLoading"},
-         {{"Tessaro.Locale.Region", "US"},
-          {"Tessaro.Locale.SubRegion", "USCA"},
-          {"Plyfold.CompletedLevels", 13},
-          {"Plyfold.HighestLevel", 13}},
-         "US",
-         World::Calm,
-         {"Plyfold LevelConfig:DoubleCtaOnLevelEnd=false"}},
-        {"BeforeStacking",
-         {"Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
-         {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}}},
-        {"BeforeChallenge",
-         {"Plyfold MainMenu"},
-         {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}}},
-        {"FlakyAds",
-         {"Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
-         {{"Plyfold.CompletedLevels", 14}, {"Plyfold.HighestLevel", 14}, {"Game.Currency", 900}},
-         "JP",
-         World::FlakyAds},
-        {"FlakyNetwork",
-         {"ReachabilityPopup", "Plyfold MainMenu", "AsyncLoading"},
-         {{"Plyfold.CompletedLevels", 10}, {"Plyfold.HighestLevel", 10}},
-         "JP",
-         World::FlakyNetwork,
-         {"App Config:UseReachability=true"}},
-        {"IslandEnd",
-         {"Island", "Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
-         EndOfTheIsland(),
-         "JP",
-         World::Calm,
-         {},
-         2500,
-         IslandButton},
-        {"Debug",
-         {"DebugPanel", "Plyfold MainMenu"},
-         {{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 1500}},
-         "JP",
-         World::DebugPanel},
+        {.name = "UsState",
+         .reaches = {"Plyfold MainMenu", "AsyncLoading"},
+         .save = {{"Tessaro.Locale.Region", "US"},
+                  {"Tessaro.Locale.SubRegion", "USCA"},
+                  {"Plyfold.CompletedLevels", 13},
+                  {"Plyfold.HighestLevel", 13}},
+         .country = "US",
+         .overrides = {"Plyfold LevelConfig:DoubleCtaOnLevelEnd=false"},
+         .favours = {"/ContinueButton"},
+         .aims = Aim::Wins,
+         .purpose = {"Plyfold LevelComplete1CtaPopup"}},
+        {.name = "BeforeStacking",
+         .reaches = {"Plyfold MainMenu"},
+         .save = {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}},
+         // Every other level a tower, so that towers come back to be compared.
+         .overrides = {"Plyfold Config:IntervalStackLevels=2"},
+         // A tower takes its time, and the ad after it comes only once it has been eaten.
+         .shortRunFrames = 4000,
+         .aims = Aim::Tower,
+         .purpose = {"Plyfold StackingLevelCompletePopup"}},
+        {.name = "BeforeChallenge",
+         .reaches = {"Plyfold MainMenu"},
+         .save = {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}},
+         // Every other level a challenge, so that one lost is followed soon by another to win.
+         .overrides = {"Plyfold Config:ChallengeInterval=2"},
+         .shortRunFrames = 4000,
+         .aims = Aim::Challenge,
+         .purpose = {"Plyfold ChallengeCompletePopup", ChallengeLost}},
+        // Its player often asks for a rewarded video, which is now and then not to be had.
+        {.name = "FlakyAds",
+         .reaches = {"Plyfold MainMenu"},
+         .save = {{"Plyfold.CompletedLevels", 14}, {"Plyfold.HighestLevel", 14}, {"Game.Currency", 900}},
+         .world = World::FlakyAds,
+         .favours = {"/SkipButton"},
+         .purpose = {"NoAdsPopup"}},
+        {.name = "FlakyNetwork",
+         .reaches = {"ReachabilityPopup", "Plyfold MainMenu", "AsyncLoading"},
+         .save = {{"Plyfold.CompletedLevels", 10}, {"Plyfold.HighestLevel", 10}},
+         .world = World::FlakyNetwork,
+         .overrides = {"App Config:UseReachability=true"}},
+        {.name = "IslandEnd",
+         .reaches = {"Island", "Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
+         .save = EndOfTheIsland(),
+         // Its player builds on toward the last storey, which ends the island and offers the next: in its short run
+         // with most seeds, in a long run always.
+         .favours = {IslandButton, "/BuildButton", "/buyButton"},
+         .purpose = {"IdleIslandUi"},
+         .purposeSaved = "Game.Idle.Island.1.Unlocked",
+         .purposeTakesLong = true},
+        {.name = "Debug",
+         .reaches = {"DebugPanel", "Plyfold MainMenu"},
+         .save = {{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 1500}},
+         .world = World::DebugPanel},
     };
     return stages;
 }
@@ -171,6 +204,8 @@ protected:
     static constexpr int64_t FramesBetweenReports = 50000;
     /// Of the world's moves, one in so many moves.
     static constexpr int MovesBetweenStirs = 30;
+    /// A long run is at least so many short ones.
+    static constexpr int64_t LongRunShortRuns = 10;
 
     MonkeyRunTest()
         : _seed(static_cast<uint64_t>(FromEnvironment("PLYFOLD_MONKEY_SEED", 1))),
@@ -196,6 +231,9 @@ protected:
         // in a short run.
         if (GetParam().world == World::FlakyNetwork)
             GoOffline(_moves.Real(8, 20));
+        // A start with no video to be had, which the world soon mends: the player who asks for one is told so early.
+        if (GetParam().world == World::FlakyAds)
+            WriteServices(R"({"noFill": true})");
         // A player who must be asked for consent first is held at the start until the popup has its answer.
         if (AsksConsent())
             Start();
@@ -215,9 +253,17 @@ protected:
         Reached().insert(_watch.screens().begin(), _watch.screens().end());
     }
 
-    /// The screens and popups of all the stages that ran.
+    /// The screens and popups of all the stages that ran, apart from what shows above them.
     static void TearDownTestSuite() {
-        fmt::print(stderr, "monkey in all: {} screens: {}\n", Reached().size(), fmt::join(Reached(), ", "));
+        static const std::set<std::string> Overlays{"AsyncLoading", "TestAdCard", "DebugPanel"};
+        std::vector<std::string> game, overlays;
+        for (const std::string& screen : Reached())
+            (Overlays.contains(screen) ? overlays : game).push_back(screen);
+        fmt::print(stderr,
+                   "monkey in all: {} screens and popups of the game, each template counted once (the island's map "
+                   "and its layers as one screen, Island, and its build panel apart; LevelCompletePopup and "
+                   "LevelComplete1CtaPopup are two templates, so two popups): {}; and {} overlays above them: {}\n",
+                   game.size(), fmt::join(game, ", "), overlays.size(), fmt::join(overlays, ", "));
         Reached().clear();
     }
 
@@ -225,17 +271,41 @@ protected:
         std::string screens;
         for (const std::string& screen : _watch.screens())
             screens += (screens.empty() ? "" : ", ") + screen;
-        fmt::print(stderr, "monkey {} seed {}: {} frames, {} moves, {} restarts, {} comparisons; {} screens: {}\n",
-                   GetParam().name, _seed, _frames, _moveCount, _restarts, _watch.comparisons(),
+        fmt::print(stderr,
+                   "monkey {} seed {}: {} frames, {} moves, {} restarts, {} first visits and {} comparisons ({} of "
+                   "towers, {} of challenges){}; {} screens: {}\n",
+                   GetParam().name, _seed, _frames, _moveCount, _restarts, _watch.firstVisits(), _watch.comparisons(),
+                   _watch.comparisonsOf("Stack"), _watch.comparisonsOf("Challenge"),
+                   GetParam().world == World::FlakyNetwork
+                       ? fmt::format(", {} offline popups after the first", _laterOfflinePopups)
+                       : "",
                    _watch.screens().size(), screens);
     }
 
-    /// The stage's list holds for its short run and any longer one.
+    /// The stage's list holds for its short run and any longer one. A long run has also compared the kind of level
+    /// that it aims at, and a flaky network has gone offline again after its first outage.
     void ExpectTheReach(int64_t frames) const {
         if (frames < GetParam().shortRunFrames)
             return;
+        const bool isLong = frames >= LongRunShortRuns * GetParam().shortRunFrames;
+        if (isLong) {
+            if (GetParam().aims == Aim::Tower) {
+                EXPECT_GT(_watch.comparisonsOf("Stack"), 0) << "No tower was compared with an earlier one.";
+            }
+            if (GetParam().aims == Aim::Challenge) {
+                EXPECT_GT(_watch.comparisonsOf("Challenge"), 0) << "No challenge was compared with an earlier one.";
+            }
+            if (GetParam().world == World::FlakyNetwork) {
+                EXPECT_GT(_laterOfflinePopups, 0) << "The game never went offline again after its first outage.";
+            }
+        }
         std::vector<std::string_view> missed;
-        for (std::string_view screen : GetParam().reaches)
+        const bool skipsPurpose = (!GetParam().purposeSaved.empty() && Settings::GetInt(GetParam().purposeSaved) > 0) ||
+                                  (GetParam().purposeTakesLong && !isLong);
+        std::vector<std::string_view> expected = GetParam().reaches;
+        if (!skipsPurpose)
+            expected.insert(expected.end(), GetParam().purpose.begin(), GetParam().purpose.end());
+        for (std::string_view screen : expected)
             if (!_watch.screens().contains(std::string(screen)))
                 missed.push_back(screen);
         EXPECT_THAT(missed, testing::IsEmpty())
@@ -247,13 +317,17 @@ private:
     static constexpr int KeptCommands = 150;
 
     void Step() {
-        // A tester opens the panel more often than the world changes.
-        const int stirs = GetParam().world == World::DebugPanel ? MovesBetweenStirs / 3 : MovesBetweenStirs;
+        // A tester opens the panel more often than the world changes, and ads come and go more often than the network.
+        const int stirs = GetParam().world == World::DebugPanel || GetParam().world == World::FlakyAds
+                              ? MovesBetweenStirs / 3
+                              : MovesBetweenStirs;
         if (GetParam().world != World::Calm && _moves.Between(1, stirs) == 1)
             Stir();
         const DriverAnswer screen = Send("screen");
         const std::optional<MonkeyMove> favoured = Favoured(screen);
-        const MonkeyMove move = favoured ? *favoured : _moves.Next(screen, TrySend("board"), IsTutorial());
+        MonkeyMove move = favoured ? *favoured : _moves.Next(screen, TrySend("board"), IsTutorial());
+        if (move.line.starts_with("link ") && !HasReachedThePurpose())
+            move = {"wait 0.5"};
         ++_moveCount;
         if (move.restarts()) {
             Remember(fmt::format("(restart after {:.0f} s)", move.secondsAway));
@@ -273,16 +347,140 @@ private:
         Expect(_watch.Check(Send("stats"), after, Balance(), Keys()));
     }
 
-    /// A tap on the stage's favoured control, one move in so many while it is in reach.
+    bool HasReachedThePurpose() const {
+        if (!GetParam().purposeSaved.empty() && Settings::GetInt(GetParam().purposeSaved) > 0)
+            return true;
+        return std::ranges::all_of(GetParam().purpose, [&](std::string_view screen) {
+            return _watch.screens().contains(std::string(screen));
+        });
+    }
+
+    /// A move toward what the stage exists for, now and then: a careful move on its kind of level, or a tap on one of
+    /// its favoured controls while it is in reach.
     std::optional<MonkeyMove> Favoured(const DriverAnswer& screen) {
-        constexpr int MovesBetweenFavours = 8;
-        if (GetParam().favours.empty())
-            return {};
+        constexpr int MovesBetweenFavours = 4;
+        const bool inSight = screen["modals"].empty() && screen["ad"] != true;
+        // A challenge lost is mostly tried again, and the video that pays for it sat through.
+        if (GetParam().aims == Aim::Challenge && !screen["modals"].empty() &&
+            screen["modals"].back() == ChallengeLost && (!HasReachedThePurpose() || _moves.Between(0, 3) > 0)) {
+            // A video pays once it has played for a few seconds, and is closed then.
+            constexpr double VideoSeconds = 3.5;
+            for (const DriverAnswer& control : screen["controls"])
+                if (screen["ad"] == true && control["path"].get<std::string>().ends_with("/TestAdCard/Close"))
+                    return MonkeyMove{fmt::format("wait {}\n{}", VideoSeconds, MonkeyMoves::TapOn(control))};
+            for (const DriverAnswer& control : screen["controls"])
+                if (control["path"].get<std::string>().ends_with("/RetryButton"))
+                    return MonkeyMove{MonkeyMoves::TapOn(control)};
+        }
+        // Until it has reached what it exists for, a stage's player keeps to its kind of level whenever it is in sight.
+        if (inSight && GetParam().aims != Aim::None && (!HasReachedThePurpose() || _moves.Between(0, 3) > 0))
+            if (std::optional<MonkeyMove> aimed = Aimed())
+                return aimed;
+        const int favours = HasReachedThePurpose() ? MovesBetweenFavours : MovesBetweenFavours / 2;
         for (const DriverAnswer& control : screen["controls"])
-            if (control["path"].get<std::string>().ends_with(GetParam().favours) &&
-                _moves.Between(1, MovesBetweenFavours) == 1)
-                return MonkeyMove{MonkeyMoves::TapOn(control)};
+            for (std::string_view favoured : GetParam().favours)
+                if (control["path"].get<std::string>().ends_with(favoured) && _moves.Between(1, favours) == 1)
+                    return MonkeyMove{MonkeyMoves::TapOn(control)};
         return {};
+    }
+
+    /// A careful move on the kind of level that the stage aims at, or nothing off such a level.
+    std::optional<MonkeyMove> Aimed() {
+        const DriverAnswer board = TrySend("board");
+        if (board["ok"] != true)
+            return {};
+        const auto type = board["type"].get<std::string>();
+        // A dish finished is eaten, and the level's end waited for.
+        const DriverAnswer& flags = board["flags"];
+        if (std::ranges::find(flags, "PlyfoldComplete") != flags.end())
+            return Eaten();
+        switch (GetParam().aims) {
+        case Aim::None:
+            return {};
+        case Aim::Tower:
+            return type == "Stack" ? AimedDrop() : std::nullopt;
+        case Aim::Challenge:
+            // The levels between two challenges are won on the way to the next.
+            if (type == "Normal" && !HasReachedThePurpose())
+                return Solved(board);
+            if (type != "Challenge")
+                return {};
+            // Thrown away until one has been lost, then solved until one has been won, then mostly solved.
+            if (!_watch.screens().contains(std::string(ChallengeLost)) ||
+                (HasReachedThePurpose() && _moves.Between(0, 3) == 0))
+                return ThrownAway();
+            return Solved(board);
+        case Aim::Wins:
+            return type == "Normal" ? Solved(board) : std::nullopt;
+        }
+        return {};
+    }
+
+    /// Bites of the dish while it waits to be eaten, and otherwise a moment's wait for what follows.
+    MonkeyMove Eaten() {
+        constexpr int Bites = 3;
+        const DriverAnswer screen = Send("screen");
+        for (const DriverAnswer& control : screen["controls"])
+            if (control["path"].get<std::string>().ends_with("/PlayerInputView")) {
+                std::string taps = MonkeyMoves::TapOn(control);
+                for (int bite = 1; bite < Bites; ++bite)
+                    taps += "\n" + MonkeyMoves::TapOn(control);
+                return {taps};
+            }
+        return {"wait 0.5"};
+    }
+
+    /// The board's solution, once it has settled, and then time for the dish to reach its plate.
+    static std::optional<MonkeyMove> Solved(const DriverAnswer& board) {
+        const std::string drags = SolutionDrags(board, IsTutorial());
+        if (drags.empty())
+            return {};
+        return MonkeyMove{"wait 1\n" + drags + "\nwait 1.5"};
+    }
+
+    /// Folds at random until the challenge is lost, or its board has no fold left.
+    MonkeyMove ThrownAway() {
+        constexpr int MostDrags = 30;
+        for (int drags = 0; drags < MostDrags && !game().isLevelFailed(); ++drags) {
+            const DriverAnswer board = TrySend("board");
+            if (board["ok"] != true || board["stacks"].size() < 2 || board["type"] != "Challenge")
+                break;
+            Do(_moves.DragStack(board["stacks"]).line);
+        }
+        return {"wait 1"};
+    }
+
+    /// Waits for the next slice and for it to come right over the top of the tower, and drops it there.
+    std::optional<MonkeyMove> AimedDrop() {
+        // Within the game's grace distance, and more than the slice moves in a frame at its fastest.
+        constexpr float Near = 0.13f;
+        constexpr int MostFrames = 240;
+        const auto input = [this]() -> std::optional<DriverAnswer> {
+            const DriverAnswer screen = Send("screen");
+            for (const DriverAnswer& control : screen["controls"])
+                if (control["path"].get<std::string>().ends_with("/StackPlayerInputView"))
+                    return control;
+            return {};
+        };
+        const auto offset = [] {
+            if (!game().hasHighestStackBlock() || !game().highestStackBlock().Value || !game().hasDropBounds() ||
+                !game().hasStackHeight())
+                return std::numeric_limits<float>::infinity();
+            const Vector3 at =
+                game().highestStackBlock().Value->transform().position() - game().dropBounds().Value.center();
+            return glm::abs(glm::dot(at, Plyfold::StackingRules::SlideDirection(game().stackHeight().Value)));
+        };
+        // The next slice comes within a second.
+        constexpr int FramesToTheNext = 60;
+        std::optional<DriverAnswer> tap = input();
+        for (int frames = 0; frames < FramesToTheNext && !tap; ++frames, tap = input())
+            Do("wait 0.016");
+        if (!tap)
+            return {};
+        for (int frames = 0; frames < MostFrames && offset() > Near; ++frames) {
+            Do("wait 0.016");
+        }
+        return MonkeyMove{MonkeyMoves::TapOn(*tap)};
     }
 
     /// Closes the game and starts it again, and checks that neither the quit nor the start lost what had been saved.
@@ -313,7 +511,8 @@ private:
             return;
         case World::FlakyAds: {
             // Mostly ads that play; now and then none to be had, or one that fails as it shows.
-            const int roll = _moves.Between(0, 5);
+            // None to be had until a player has been told so.
+            const int roll = HasReachedThePurpose() ? _moves.Between(0, 5) : 0;
             return WriteServices(fmt::format(R"({{"noFill": {}, "displayFails": {}}})", roll == 0, roll == 1));
         }
         case World::FlakyNetwork:
@@ -359,9 +558,14 @@ private:
         std::ofstream(options.data / "services.json") << behaviour;
     }
 
-    /// Notes what is open, and what shows above it.
+    /// Notes what is open, and what shows above it, and counts the times that the offline popup comes up.
     void Look(const DriverAnswer& screen) {
         _watch.See(screen);
+        const bool offline = std::ranges::find(screen["modals"], "ReachabilityPopup") != screen["modals"].end();
+        if (offline && !_showsOffline && _hasBeenOffline)
+            ++_laterOfflinePopups;
+        _hasBeenOffline = _hasBeenOffline || offline;
+        _showsOffline = offline;
         if (app().isAsyncLoading())
             _watch.SeeOverlay("AsyncLoading");
     }
@@ -382,12 +586,14 @@ private:
                 CountFrames();
                 if (!OnPlainLevel())
                     continue;
-                // A board is compared at the same count of stacks, a tower at the same height.
+                // A normal board is compared with itself at the same count of stacks, a challenge with any other at
+                // that count, and a tower with any other at the same height, so that each comes back often enough.
                 const DriverAnswer board = Send("board");
                 const auto type = board["type"].get<std::string>();
                 const int size =
                     type == "Stack" ? game().stackHeight().Value : static_cast<int>(board["stacks"].size());
-                Expect(_watch.Compare(fmt::format("{} {}", type, board["picture"].get<int>()), size, Send("stats")));
+                const std::string level = type == "Normal" ? std::to_string(board["picture"].get<int>()) : "";
+                Expect(_watch.Compare(type, level, size, Send("stats")));
                 return;
             }
             Do(WayOut(tries));
@@ -498,6 +704,9 @@ private:
     int64_t _outageEnds = 0;
     int64_t _frames = 0, _processFrames = 0, _nextReport = FramesBetweenReports;
     int _moveCount = 0, _restarts = 0;
+    /// Whether the offline popup is up, whether it has been, and how often it has come up again since.
+    bool _showsOffline = false, _hasBeenOffline = false;
+    int _laterOfflinePopups = 0;
 };
 
 TEST_P(MonkeyRunTest, KeepsEveryRuleAndAWayBackToALevel) {
