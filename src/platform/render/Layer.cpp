@@ -28,8 +28,11 @@ uint32_t Layer::EndOf(const DrawList& list) {
                 high = glm::max(high, corner.position);
             }
             // An upright quad spans what its corners do; one turned, less.
-            if (items[i].quad.upright() && Rect::MinMax(low, high).Contains(screen))
-                return i + 1;
+            if (!items[i].quad.upright() || !Rect::MinMax(low, high).Contains(screen))
+                continue;
+            // Alone over an empty scene, as a screen's sky is, it costs no more to draw than a kept picture of it,
+            // which would cost a picture of the screen's size and, on a software renderer, shaders compiled for it.
+            return i == 0 && list.screen.draws.empty() ? 0 : i + 1;
         }
     }
     return 0;

@@ -6,7 +6,8 @@
 namespace Layer {
 
 /// The overlay items that the layer holds, with the screen's scene beneath them: up to the last item that spans the
-/// whole screen, opaque or not, as a dimmer does. 0 when none does.
+/// whole screen, opaque or not, as a dimmer does. 0 when none does, or when that is the first item and the scene
+/// beneath it is empty.
 uint32_t EndOf(const DrawList& list);
 
 /// Whether the layer of `next`, which holds `end` items, looks as that of `drawn` did: the same scene, the same items

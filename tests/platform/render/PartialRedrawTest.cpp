@@ -1,4 +1,5 @@
 #include "platform/render/Damage.h"
+#include "platform/render/Layer.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderTest.h"
 
@@ -166,6 +167,33 @@ TEST(DamageTest, KeepsFarChangesApartAndLeavesOutWhatAnOpaqueItemHides) {
     const std::vector<bool> twinkled = Covered(Damage::Between(Listing(dim), Listing(lit)), {100, 100});
     for (int i = 0; i < 200; ++i)
         EXPECT_TRUE(twinkled[static_cast<size_t>(i / 20 * 10 * 100 + i % 20 * 5)]) << "many far apart, " << i;
+}
+
+TEST(LayerTest, EndsAtTheLastItemThatSpansTheScreenUnlessThatIsALoneSkyOverNothing) {
+    const Rect screen{0, 0, 100, 100}, small{10, 10, 20, 20};
+    struct Case {
+        const char* name;
+        std::vector<Rect> items;
+        bool scene;
+        uint32_t end;
+    };
+    const Case cases[] = {
+        {"nothing spans the screen", {small, small}, true, 0},
+        {"a sky over an empty scene, with items above", {screen, small, small}, false, 0},
+        {"a sky over a scene", {screen, small}, true, 1},
+        {"a dimmer over a sky", {screen, small, screen, small}, false, 3},
+        {"a dimmer over an item", {small, screen, small}, false, 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        QuadList quads;
+        for (const Rect& item : each.items)
+            quads.Add(Quad::Upright(item, {}, {0, 0, 0, 128}));
+        DrawList list = Listing(quads);
+        if (each.scene)
+            list.screen.draws.emplace_back(QuadDraw{});
+        EXPECT_EQ(Layer::EndOf(list), each.end);
+    }
 }
 
 /// Draws each frame both ways, kept and anew, and finds the two alike.

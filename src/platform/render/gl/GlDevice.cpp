@@ -289,7 +289,9 @@ void GlDevice::Compose(const DrawList& list, const Damage::Area& area, Vector2In
             _screen.BindForReading();
         glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, min.x, min.y, max.x, max.y,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    } else {
+    } else if (to < list.overlay.items().size() || !list.overlay.Covers(within)) {
+        // Needless where an opaque item drawn here hides the area, as a screen's sky does. A software rasteriser clears
+        // a part of a picture with a shader of its own, compiled when it is first needed.
         ClearTo(Opaque(list.screen.background));
     }
     const auto batches = list.overlay.batches();
