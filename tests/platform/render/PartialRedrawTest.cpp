@@ -216,6 +216,19 @@ protected:
         return static_cast<double>(redrawn) / (screen.width * screen.height);
     }
 
+    /// A camera of its own, away from the scene, that draws a green tile into a small texture.
+    struct PictureRig {
+        Camera& camera;
+        MeshRenderer& turning;
+    };
+    PictureRig AddPictureRig() {
+        Transform& rig = SceneObject::Create("Rig").transform();
+        rig.localPosition({40, 0, 0});
+        Camera& camera = AddCamera(&rig);
+        camera.targetTexture(std::make_shared<RenderTexture>(Vector2Int(32)));
+        return {camera, AddTile({}, Unlit(Green), &rig)};
+    }
+
     /// The last picture of the kept one.
     Picture drawn;
 };
@@ -225,11 +238,9 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     MeshRenderer& floor = AddTile({}, {});
     floor.transform().localScale(Vector3(5));
     MeshRenderer& piece = AddTile({1, 1, -1}, Unlit(Red));
-    Transform& rig = SceneObject::Create("Rig").transform();
-    rig.localPosition({40, 0, 0});
-    Camera& rigCamera = AddCamera(&rig);
-    rigCamera.targetTexture(std::make_shared<RenderTexture>(Vector2Int(32)));
-    MeshRenderer& turning = AddTile({}, Unlit(Green), &rig);
+    const PictureRig picture = AddPictureRig();
+    Camera& rigCamera = picture.camera;
+    MeshRenderer& turning = picture.turning;
     const auto sprite = std::make_shared<Texture>(Picture(2, 2, White));
 
     // Each step changes the frame, and says whether that could be drawn in part.
@@ -342,11 +353,9 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
 
 TEST_F(FullAndPartialTest, WhatLiesBeneathADimmerIsKeptWhileItHoldsStill) {
     MeshRenderer& piece = AddTile({1, 1, -1}, Unlit(Red));
-    Transform& rig = SceneObject::Create("Rig").transform();
-    rig.localPosition({40, 0, 0});
-    Camera& rigCamera = AddCamera(&rig);
-    rigCamera.targetTexture(std::make_shared<RenderTexture>(Vector2Int(32)));
-    MeshRenderer& turning = AddTile({}, Unlit(Green), &rig);
+    const PictureRig picture = AddPictureRig();
+    Camera& rigCamera = picture.camera;
+    MeshRenderer& turning = picture.turning;
     const auto sprite = std::make_shared<Texture>(Picture(2, 2, White));
 
     Vector2 beneath{10, 10}, above{30, 30};
