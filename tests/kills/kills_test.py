@@ -361,6 +361,12 @@ def landed_in_a_video(now, folder):
     return None if kind == "Rewarded" else f"the last ad that the game showed was {kind}"
 
 
+def won(save):
+    """`save` once its level has been won. A player at a level starts so, so that each run takes the game back there at
+    least once."""
+    return {**save, **{key: save[key] + 1 for key in ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")}}
+
+
 def back_to(save):
     """A place: the level numbers of `save`, once the player has won or skipped past them. The game goes back there as a
     tester takes it: to the level before it, and through a fresh load of the game, whose start leads on to it as the
@@ -580,12 +586,12 @@ class KillsTest(unittest.TestCase):
         self.run_kills("a_player_near_the_island", save)
 
     def test_a_player_on_a_stacking_level(self):
-        self.run_kills("a_player_on_a_stacking_level", STACKING_LEVEL, place=back_to(STACKING_LEVEL),
+        self.run_kills("a_player_on_a_stacking_level", won(STACKING_LEVEL), place=back_to(STACKING_LEVEL),
                        landed=still_at(STACKING_LEVEL), dwells_on="Stack",
                        is_killed_at=lambda place: place == "a Stack level")
 
     def test_a_player_in_a_challenge(self):
-        self.run_kills("a_player_in_a_challenge", CHALLENGE, place=back_to(CHALLENGE), landed=still_at(CHALLENGE),
+        self.run_kills("a_player_in_a_challenge", won(CHALLENGE), place=back_to(CHALLENGE), landed=still_at(CHALLENGE),
                        dwells_on="Challenge", is_killed_at=lambda place: place == "a Challenge level")
 
     def test_a_player_who_watches_videos(self):
