@@ -4,7 +4,9 @@ The game runs in the driver, as a process of its own, on one data folder. At a s
 it is doing (starting, folding, stacking, showing a video, asking for consent, saving), it gets SIGKILL. What the store
 held at that moment is read from the files it left, by a reader of our own. The next start must reach the menu, a level
 or the consent popup without a caught error, and hold every level, coin, key, unlock and building that had been saved;
-then it must let the player reach a playable level.
+then it must let the player reach a playable level. A player who is to be killed at a place (a stacking level, a
+challenge, the consent popup) is taken back there by the running game, through its debug options, once it has moved on:
+nothing but the game opens its files between a kill and the next start.
 
 Arguments: the driver program, then those of unittest. PLYFOLD_KILLS sets the number of kills of all the players
 together (a short run by default) and PLYFOLD_KILLS_SEED the seed. PLYFOLD_KILLS_KEEP_GOING=1 makes a long run go on
@@ -60,7 +62,6 @@ SKIP_BUTTON = "SkipButton"
 REWARDED_VIDEO = "a rewarded video"
 AGE_KEY = "Tessaro.Gdpr.Consent.Age"
 OPT_IN = 1
-CONSENT_KEYS = ("Tessaro.Gdpr.Consent.Advertising", "Tessaro.Gdpr.Consent.Analytics", "Tessaro.Gdpr.Consent.Age")
 
 
 def read_store(folder):
@@ -141,27 +142,6 @@ def seed_store(folder, values):
         database.execute("CREATE TABLE settings(key TEXT PRIMARY KEY, value)")
         database.executemany("INSERT INTO settings VALUES(?, ?)", values.items())
     database.close()
-
-
-# A writer that ends without closing the store, as a killed game does, so that no checkpoint folds the log into the file.
-REWRITER = """
-import json, os, sqlite3, sys
-database = sqlite3.connect(sys.argv[1], isolation_level=None)
-database.execute("BEGIN IMMEDIATE")
-database.executemany("INSERT OR REPLACE INTO settings VALUES(?, ?)", json.loads(sys.argv[2]))
-database.executemany("DELETE FROM settings WHERE key = ?", [(key,) for key in json.loads(sys.argv[3])])
-database.execute("COMMIT")
-os._exit(0)
-"""
-
-
-def rewrite_store(folder, values, removed=()):
-    """Sets and removes values of the store that a killed game left, while no game runs.
-
-    The change is added to the log that the killed game left, and the log is left as it is: the game's own next start
-    must recover it, as it would have found it."""
-    subprocess.run([sys.executable, "-B", "-c", REWRITER, folder / "settings.db", json.dumps(list(values.items())),
-                    json.dumps(list(removed))], check=True)
 
 
 class Game:
@@ -383,13 +363,38 @@ def landed_in_a_video(now, folder):
     return None if kind == "Rewarded" else f"the last ad that the game showed was {kind}"
 
 
+def won(save):
+    """`save` once its level has been won. A player at a level starts so, so that each run takes the game back there at
+    least once."""
+    return {**save, **{key: save[key] + 1 for key in ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")}}
+
+
 def back_to(save):
-    """A place: the level numbers of `save`, once the player has won or skipped past them."""
+    """A place: the level numbers of `save`, once the player has won or skipped past them. The game goes back there as a
+    tester takes it: to the level before it, and through a fresh load of the game, whose start leads on to it as the
+    start of the process does."""
     levels = {key: save[key] for key in ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")}
 
     def place(saved):
-        return (levels, ()) if any(saved.get(key) != value for key, value in levels.items()) else None
+        if all(saved.get(key) == value for key, value in levels.items()):
+            return None
+        return [f"option Level {levels['Plyfold.CompletedLevels'] + 1}", "option Unload", "option Plyfold"], levels
     return place
+
+
+def unanswered(saved):
+    """A place: a start that asks for consent, once the consent has been answered. Only a store without the answer asks
+    again, so the game wipes its save, and gets back the level and the coins of the player."""
+    if saved.get(AGE_KEY) != OPT_IN:
+        return None
+    level, coins = saved.get("Plyfold.CompletedLevels", 0), saved.get("Game.Currency", 0)
+    commands = ["option DeleteUserData", f"option Level {level + 1}"]
+    kept = {"Plyfold.CompletedLevels": level, AGE_KEY: None}
+    # A number option takes no 0; a store wiped holds no coins.
+    if coins > 0:
+        commands.append(f"option Currency {coins}")
+        kept["Game.Currency"] = coins
+    return commands, kept
 
 
 class KillsTest(unittest.TestCase):
@@ -407,8 +412,9 @@ class KillsTest(unittest.TestCase):
         self.root = Path(folder.name)
 
     def run_kills(self, stage, save, country="JP", place=None, landed=None, **habits):
-        """Kills a player's game its share of the times. With a `place`, the save is moved back to the place before
-        each start at which it has moved on from there: `place` gives what to set and what to remove, or None. A kill
+        """Kills a player's game its share of the times. With a `place`, the running game is moved back to the place
+        after each start that has been checked, and before it is killed, whenever its save has moved on from there:
+        `place` gives the commands and the values that the store must then hold (None: no value), or None. A kill
         set off at the place that the player's kills aim at must have landed there: `landed` gives what the files that
         the killed game left say against that, or None."""
         kills = KILLS // len(PLAYERS) + (PLAYERS.index(stage) < KILLS % len(PLAYERS))
@@ -435,9 +441,6 @@ class KillsTest(unittest.TestCase):
                 self.fail(findings[-1])
 
         for kill in range(1, kills + 1):
-            if place and (back := place(saved)):
-                rewrite_store(data, *back)
-                saved = read_store(data)
             clock += rng.randint(0, 6 * 3600)
             game = Game(data, rng.randint(1, 1 << 30), clock, country)
             at_startup = rng.randrange(10) < self.STARTUP_KILLS_IN_TEN
@@ -450,6 +453,11 @@ class KillsTest(unittest.TestCase):
                 answers_consent = kill % 2 == 0 or not country_asks_consent(country)
                 if problem := self.check_start(game, player, saved, owed, answers_consent):
                     finding(kill, problem, game)
+                # The game itself moves back, so that each next start meets the files exactly as the kill left them.
+                if place and (back := place(read_running_store(data))):
+                    saved, problem = self.move_back(game, *back)
+                    if problem:
+                        finding(kill, problem, game)
                 player.bought = 0
                 player.place = "the start"
                 # A start whose consent popup was answered leads to no popup that the player could be killed at.
@@ -543,6 +551,17 @@ class KillsTest(unittest.TestCase):
         return None
 
     @staticmethod
+    def move_back(game, commands, held):
+        """What the store holds once the running game has been moved back to a place, and what is wrong with that."""
+        for line in commands:
+            if not (answer := game.send(line)) or not answer["ok"]:
+                return read_store(game.folder), f"{line} answered {answer}"
+        store = read_running_store(game.folder)
+        if wrong := {key: store.get(key) for key, value in held.items() if store.get(key) != value}:
+            return store, f"the game moved back to the place, yet its store holds {wrong}, not {held}"
+        return store, None
+
+    @staticmethod
     def check_consent_popup(game):
         """What is wrong with a start held at the consent popup: nothing when it offers its answer and caught nothing."""
         for _ in range(30):
@@ -569,12 +588,12 @@ class KillsTest(unittest.TestCase):
         self.run_kills("a_player_near_the_island", save)
 
     def test_a_player_on_a_stacking_level(self):
-        self.run_kills("a_player_on_a_stacking_level", STACKING_LEVEL, place=back_to(STACKING_LEVEL),
+        self.run_kills("a_player_on_a_stacking_level", won(STACKING_LEVEL), place=back_to(STACKING_LEVEL),
                        landed=still_at(STACKING_LEVEL), dwells_on="Stack",
                        is_killed_at=lambda place: place == "a Stack level")
 
     def test_a_player_in_a_challenge(self):
-        self.run_kills("a_player_in_a_challenge", CHALLENGE, place=back_to(CHALLENGE), landed=still_at(CHALLENGE),
+        self.run_kills("a_player_in_a_challenge", won(CHALLENGE), place=back_to(CHALLENGE), landed=still_at(CHALLENGE),
                        dwells_on="Challenge", is_killed_at=lambda place: place == "a Challenge level")
 
     def test_a_player_who_watches_videos(self):
@@ -583,12 +602,9 @@ class KillsTest(unittest.TestCase):
                        is_killed_at=lambda place: place == REWARDED_VIDEO, landed=landed_in_a_video)
 
     def test_a_player_asked_for_consent(self):
-        # Each start asks again, so that kills fall while the popup waits for its answer.
-        def unanswered(saved):
-            return ({}, CONSENT_KEYS) if any(key in saved for key in CONSENT_KEYS) else None
-
-        # The consent popup and the details that it opens come only before the answer; the privacy popups that the
-        # settings open come after it too.
+        # Each start asks again, so that kills fall while the popup waits for its answer. The consent popup and the
+        # details that it opens come only before the answer; the privacy popups that the settings open come after it
+        # too.
         self.run_kills("a_player_asked_for_consent", None, country="DE", place=unanswered, landed=before_consent,
                        dwells_on=CONSENT_POPUP, is_killed_at=lambda place: place in (CONSENT_POPUP, "GdprDetailsPopup"))
 
