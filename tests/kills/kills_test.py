@@ -555,7 +555,7 @@ class KillsTest(unittest.TestCase):
         """What the store holds once the running game has been moved back to a place, and what is wrong with that."""
         for line in commands:
             if not (answer := game.send(line)) or not answer["ok"]:
-                return read_store(game.folder), f"{line} answered {answer}"
+                return read_running_store(game.folder), f"{line} answered {answer}"
         store = read_running_store(game.folder)
         if wrong := {key: store.get(key) for key, value in held.items() if store.get(key) != value}:
             return store, f"the game moved back to the place, yet its store holds {wrong}, not {held}"
