@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <regex>
 
 namespace {
@@ -51,14 +52,26 @@ void MonkeyWatch::See(const DriverAnswer& screen) {
         const auto name = modal.get<std::string>();
         _screens.insert(IslandLayers.contains(name) ? "Island" : name);
     }
-    // At the end of an island, the panel offers the next one on a card of its own.
-    for (const DriverAnswer& control : screen["controls"]) {
-        const auto path = control["path"].get<std::string>();
-        if (path.find("/IdleBuildUi/Panel/") != std::string::npos)
+    for (const DriverAnswer& control : screen["controls"])
+        if (control["path"].get<std::string>().find("/IdleBuildUi/Panel/") != std::string::npos)
             _screens.insert("IslandBuildPanel");
-        if (path.find("/IdleIslandUi") != std::string::npos)
-            _screens.insert("IdleIslandUi");
-    }
+    // Views known by the paths of the labels and controls in them: the build panel's card for the area's island
+    // upgrade, whose labels show even while its button is locked, and the HUD that a level in play shows for its
+    // kind: the game's on a normal board and a tower, a challenge's own in its place, and on a tower the view that
+    // takes the drops.
+    static const std::set<std::string, std::less<>> Views{"IdleIslandUi", "Plyfold GameUi", "Plyfold ChallengeGameUi",
+                                                          "StackPlayerInputView"};
+    for (const char* list : {"texts", "controls"})
+        for (const DriverAnswer& item : screen[list]) {
+            const std::string& path = item["path"].get_ref<const std::string&>();
+            for (size_t begin = 0; begin < path.size();) {
+                const size_t end = std::min(path.find('/', begin), path.size());
+                if (const auto view = Views.find(std::string_view(path).substr(begin, end - begin));
+                    view != Views.end())
+                    _screens.insert(*view);
+                begin = end + 1;
+            }
+        }
     // The local ad provider's card.
     if (screen["ad"] == true)
         _screens.insert("TestAdCard");

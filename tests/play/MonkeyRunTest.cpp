@@ -40,8 +40,11 @@ enum class World {
     FlakyAds,
     /// The network drops away and comes back, seen by the reachability checks and by the device.
     FlakyNetwork,
-    /// A tester's run, whose debug panel is opened now and then and closed again with its options left alone.
+    /// A tester's run, whose debug panel is opened now and then and closed again with its options left alone, and
+    /// whose tester now and then fails a level by its option, the only way that a normal board is lost.
     DebugPanel,
+    /// The player's requests for their data reach a server that now takes them, now answers with an error.
+    FlakyDataRequests,
 };
 
 using Save = std::map<std::string, std::variant<int32_t, float, std::string>>;
@@ -72,14 +75,13 @@ struct Stage {
     /// Controls, by the ends of their paths, that its player taps now and then whenever they are in reach: the ways
     /// into what the stage is for.
     std::vector<std::string_view> favours = {};
+    /// Controls, by the ends of their paths, that its player leaves alone until it has reached its purpose, but for
+    /// a way back to a level: those that would take the purpose out of reach.
+    std::vector<std::string_view> spares = {};
     Aim aims = Aim::None;
     /// What the stage exists for: the screens and popups that its player must reach, and until then steers toward
     /// harder, and leaves links to other levels alone, since they would take it away from there.
     std::vector<std::string_view> purpose = {};
-    /// A saved value that says the purpose has been reached, in place of its screens.
-    std::string_view purposeSaved = {};
-    /// Whether only a long run must reach the purpose.
-    bool purposeTakesLong = false;
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
@@ -88,10 +90,12 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 
 constexpr int32_t OptIn = 1;
 constexpr std::string_view ChallengeLost = "Plyfold ChallengeFailPopup";
+constexpr std::string_view LevelLost = "Plyfold LevelFailPopup";
 /// The level's way to the island.
 constexpr std::string_view IslandButton = "/IdleButton";
 
-/// The first island built all but its last storey.
+/// The first island built but for a storey of its lighthouse, which its first area's last card offers, and of its last
+/// area's buildings.
 Save EndOfTheIsland() {
     Save save{{"Plyfold.CompletedLevels", 58},
               {"Plyfold.HighestLevel", 58},
@@ -100,7 +104,7 @@ Save EndOfTheIsland() {
               {"Plyfold.Skin.Unlocked", "Bread, Tomato, Cheese, Lettuce, Egg, Bacon, Onion, Cucumber, Salami, Avocado"},
               {"Game.Idle.Island.0.Unlocked", 1},
               {"Game.Idle.Building.0-2-2.Level", 1},
-              {"Game.Idle.Upgrade.0-0-0.Level", 2}};
+              {"Game.Idle.Upgrade.0-0-0.Level", 1}};
     for (const char* building : {"0-0-0", "0-0-1", "0-1-0", "0-1-1", "0-2-0"})
         save[fmt::format("Game.Idle.Building.{}.Level", building)] = 5;
     save["Game.Idle.Building.0-2-1.Level"] = 4;
@@ -113,7 +117,8 @@ const std::vector<Stage>& Stages() {
     // The first three stages keep the length that they have always run.
     static const std::vector<Stage> stages{
         {.name = "Fresh",
-         .reaches = {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SettingsScreen", "TestAdCard", "AsyncLoading"},
+         .reaches = {"Plyfold MainMenu", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen", "TestAdCard",
+                     "AsyncLoading"},
          .shortRunFrames = 4000},
         {.name = "MiddleLevels",
          .reaches = {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SkinScreen", "TestAdCard", "AsyncLoading"},
@@ -126,19 +131,24 @@ const std::vector<Stage>& Stages() {
          .favours = {IslandButton},
          .purpose = {"Island"}},
         {.name = "ConsentAsked", .reaches = {"GdprPopup", "GdprDetailsPopup", "Plyfold MainMenu"}, .country = "DE"},
-        // A player who has given consent there finds the way to take it back in the settings.
+        // A player who has given consent there finds the way to take it back in the settings, and there the forms that
+        // ask for their data, which the world now and then fails; until told so, it leaves its choices unsaved.
         {.name = "ConsentGiven",
-         .reaches = {"Plyfold MainMenu", "SettingsScreen"},
+         .reaches = {"Plyfold MainMenu", "SettingsScreen", "GdprDeleteDataPopup"},
          .save = {{"Tessaro.Gdpr.Consent.Advertising", OptIn},
                   {"Tessaro.Gdpr.Consent.Analytics", OptIn},
                   {"Tessaro.Gdpr.Consent.Age", OptIn},
                   {"Plyfold.CompletedLevels", 8},
                   {"Plyfold.HighestLevel", 8}},
          .country = "DE",
-         .favours = {"/SettingsButton", "/GdprButton"},
-         .purpose = {"GdprOptOutPopup"}},
-        // A state with privacy rules of its own, one win before the rating popup; the level-complete popup has one
-        // button there.
+         .world = World::FlakyDataRequests,
+         // The way to the forms is long, and a restart or a level's end takes a player away from them.
+         .shortRunFrames = 4000,
+         .favours = {"/SettingsButton", "/GdprButton", "/DeleteDataButton", "/EmailInputLabel", "/SendRequestButton"},
+         .spares = {"/GdprOptOutPopup/Window/Content/SaveButton"},
+         .purpose = {"GdprOptOutPopup", "GdprFailPopup"}},
+        // A state with privacy rules of its own, one win before the rating popup, which a player who has rated the
+        // game from its menus is never asked; the level-complete popup has one button there.
         {.name = "UsState",
          .reaches = {"Plyfold MainMenu", "AsyncLoading"},
          .save = {{"Tessaro.Locale.Region", "US"},
@@ -148,8 +158,9 @@ const std::vector<Stage>& Stages() {
          .country = "US",
          .overrides = {"Plyfold LevelConfig:DoubleCtaOnLevelEnd=false"},
          .favours = {"/ContinueButton"},
+         .spares = {"/RateButton"},
          .aims = Aim::Wins,
-         .purpose = {"Plyfold LevelComplete1CtaPopup"}},
+         .purpose = {"Plyfold LevelComplete1CtaPopup", "AppRatingPopup"}},
         {.name = "BeforeStacking",
          .reaches = {"Plyfold MainMenu"},
          .save = {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}},
@@ -158,7 +169,7 @@ const std::vector<Stage>& Stages() {
          // A tower takes its time, and the ad after it comes only once it has been eaten.
          .shortRunFrames = 4000,
          .aims = Aim::Tower,
-         .purpose = {"Plyfold StackingLevelCompletePopup"}},
+         .purpose = {"StackPlayerInputView", "Plyfold StackingLevelCompletePopup"}},
         {.name = "BeforeChallenge",
          .reaches = {"Plyfold MainMenu"},
          .save = {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}},
@@ -166,7 +177,7 @@ const std::vector<Stage>& Stages() {
          .overrides = {"Plyfold Config:ChallengeInterval=2"},
          .shortRunFrames = 4000,
          .aims = Aim::Challenge,
-         .purpose = {"Plyfold ChallengeCompletePopup", ChallengeLost}},
+         .purpose = {"Plyfold ChallengeGameUi", "Plyfold ChallengeCompletePopup", ChallengeLost}},
         // Its player often asks for a rewarded video, which is now and then not to be had.
         {.name = "FlakyAds",
          .reaches = {"Plyfold MainMenu"},
@@ -182,14 +193,12 @@ const std::vector<Stage>& Stages() {
         {.name = "IslandEnd",
          .reaches = {"Island", "Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
          .save = EndOfTheIsland(),
-         // Its player builds on toward the last storey, which ends the island and offers the next: in its short run
-         // with most seeds, in a long run always.
-         .favours = {IslandButton, "/BuildButton", "/buyButton"},
-         .purpose = {"IdleIslandUi"},
-         .purposeSaved = "Game.Idle.Island.1.Unlocked",
-         .purposeTakesLong = true},
+         // Its player builds on toward the last storeys, and opens the first area, whose last card offers the
+         // lighthouse's.
+         .favours = {IslandButton, "/BuildButton", "/Area1", "/buyButton"},
+         .purpose = {"IdleIslandUi"}},
         {.name = "Debug",
-         .reaches = {"DebugPanel", "Plyfold MainMenu"},
+         .reaches = {"DebugPanel", "Plyfold MainMenu", LevelLost},
          .save = {{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 1500}},
          .world = World::DebugPanel},
     };
@@ -223,6 +232,14 @@ protected:
             _network.emplace();
             _network->Serve("/ping", {});
             options.overrides.push_back(fmt::format("App Config:ReachabilityHost=\"{}\"", _network->Url("/ping")));
+        }
+        // A deletion is refused until a player has been told so; a request for a copy goes out by mail.
+        if (stage.world == World::FlakyDataRequests) {
+            _dataRequests.emplace();
+            _dataRequests->Serve("/delete", {.status = 500});
+            options.overrides.push_back(
+                fmt::format("App Config:GdprDeleteDataUrl=\"{}\"", _dataRequests->Url("/delete")));
+            options.overrides.emplace_back(R"(Service Config:DataRequestAddress="privacy@example.org")");
         }
     }
 
@@ -261,8 +278,11 @@ protected:
             (Overlays.contains(screen) ? overlays : game).push_back(screen);
         fmt::print(stderr,
                    "monkey in all: {} screens and popups of the game, each template counted once (the island's map "
-                   "and its layers as one screen, Island, and its build panel apart; LevelCompletePopup and "
-                   "LevelComplete1CtaPopup are two templates, so two popups): {}; and {} overlays above them: {}\n",
+                   "and its layers as one screen, Island, and its build panel and the upgrade card in it apart; "
+                   "LevelCompletePopup and LevelComplete1CtaPopup are two templates, so two popups; the levels in "
+                   "play by the HUD of their kind: Plyfold GameUi on a normal board and a tower, Plyfold "
+                   "ChallengeGameUi in its place in a challenge, and a tower's own StackPlayerInputView): {}; and {} "
+                   "overlays above them: {}\n",
                    game.size(), fmt::join(game, ", "), overlays.size(), fmt::join(overlays, ", "));
         Reached().clear();
     }
@@ -300,11 +320,8 @@ protected:
             }
         }
         std::vector<std::string_view> missed;
-        const bool skipsPurpose = (!GetParam().purposeSaved.empty() && Settings::GetInt(GetParam().purposeSaved) > 0) ||
-                                  (GetParam().purposeTakesLong && !isLong);
         std::vector<std::string_view> expected = GetParam().reaches;
-        if (!skipsPurpose)
-            expected.insert(expected.end(), GetParam().purpose.begin(), GetParam().purpose.end());
+        expected.insert(expected.end(), GetParam().purpose.begin(), GetParam().purpose.end());
         for (std::string_view screen : expected)
             if (!_watch.screens().contains(std::string(screen)))
                 missed.push_back(screen);
@@ -323,7 +340,7 @@ private:
                               : MovesBetweenStirs;
         if (GetParam().world != World::Calm && _moves.Between(1, stirs) == 1)
             Stir();
-        const DriverAnswer screen = Send("screen");
+        const DriverAnswer screen = InReach(Send("screen"));
         const std::optional<MonkeyMove> favoured = Favoured(screen);
         MonkeyMove move = favoured ? *favoured : _moves.Next(screen, TrySend("board"), IsTutorial());
         if (move.line.starts_with("link ") && !HasReachedThePurpose())
@@ -347,9 +364,19 @@ private:
         Expect(_watch.Check(Send("stats"), after, Balance(), Keys()));
     }
 
+    /// The `screen` answer without the controls that the player spares for now.
+    DriverAnswer InReach(DriverAnswer screen) const {
+        if (GetParam().spares.empty() || HasReachedThePurpose())
+            return screen;
+        std::erase_if(screen["controls"].get_ref<DriverAnswer::array_t&>(), [](const DriverAnswer& control) {
+            return std::ranges::any_of(GetParam().spares, [&](std::string_view spared) {
+                return control["path"].get_ref<const std::string&>().ends_with(spared);
+            });
+        });
+        return screen;
+    }
+
     bool HasReachedThePurpose() const {
-        if (!GetParam().purposeSaved.empty() && Settings::GetInt(GetParam().purposeSaved) > 0)
-            return true;
         return std::ranges::all_of(GetParam().purpose, [&](std::string_view screen) {
             return _watch.screens().contains(std::string(screen));
         });
@@ -377,10 +404,21 @@ private:
             if (std::optional<MonkeyMove> aimed = Aimed())
                 return aimed;
         const int favours = HasReachedThePurpose() ? MovesBetweenFavours : MovesBetweenFavours / 2;
-        for (const DriverAnswer& control : screen["controls"])
+        for (const DriverAnswer& control : screen["controls"]) {
+            const auto path = control["path"].get<std::string>();
+            // A favoured text box is filled in while it shows its placeholder, with an address that any form takes.
+            // Until the purpose has been reached, the player then waits a moment for what its move opens or sends.
+            const bool isTextBox = std::ranges::find(control["scripts"], "InputField") != control["scripts"].end();
+            if (isTextBox && std::ranges::none_of(screen["texts"], [&](const DriverAnswer& text) {
+                    const auto& label = text["path"].get_ref<const std::string&>();
+                    return label.starts_with(path + "/") && label.ends_with("/Placeholder");
+                }))
+                continue;
             for (std::string_view favoured : GetParam().favours)
-                if (control["path"].get<std::string>().ends_with(favoured) && _moves.Between(1, favours) == 1)
-                    return MonkeyMove{MonkeyMoves::TapOn(control)};
+                if (path.ends_with(favoured) && _moves.Between(1, favours) == 1)
+                    return MonkeyMove{MonkeyMoves::TapOn(control) + (isTextBox ? "\ntype player@example.org" : "") +
+                                      (HasReachedThePurpose() ? "" : "\nwait 1")};
+        }
         return {};
     }
 
@@ -526,8 +564,18 @@ private:
             // Mostly a short outage; now and then one that outlasts a good check's interval and the failed checks
             // after it, so that the game goes offline.
             return GoOffline(_moves.Between(0, 2) == 0 ? _moves.Real(40, 90) : _moves.Real(2, 20));
-        case World::DebugPanel:
-            // Only looked at: its options may wipe the save on purpose.
+        case World::FlakyDataRequests: {
+            const int status = !HasReachedThePurpose() || _moves.Between(0, 3) == 0 ? 500 : 200;
+            Remember(fmt::format("(deletions answered with {})", status));
+            return _dataRequests->Serve("/delete", {.status = status});
+        }
+        case World::DebugPanel: {
+            // A normal board is failed by the option that a tester has for it: whenever it is in play until its popup
+            // has been seen, and then now and then.
+            const bool failsOften = !_watch.screens().contains(std::string(LevelLost));
+            if ((failsOften || _moves.Between(0, 3) == 0) && OnPlainLevel() && Send("board")["type"] == "Normal")
+                return Do("option LevelFail");
+            // Otherwise only looked at: its other options may wipe the save on purpose.
             Do("key F1");
             if (Input::overlay())
                 _watch.SeeOverlay("DebugPanel");
@@ -535,6 +583,7 @@ private:
             if (Input::overlay())
                 Do("key F1");
             return;
+        }
         }
     }
 
@@ -698,6 +747,8 @@ private:
     MonkeyWatch _watch;
     /// The reachability checks' server, for a stage whose network drops.
     std::optional<LoopbackServer> _network;
+    /// The server that takes requests to delete the player's data, for a stage whose requests fail now and then.
+    std::optional<LoopbackServer> _dataRequests;
     bool _offline = false;
     std::deque<std::string> _recent;
     /// The frame at which the network comes back.
