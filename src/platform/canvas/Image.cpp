@@ -119,7 +119,8 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
         PaintSlices(painter, PartOf(place, part), *_sprite, borderScale, color());
     else
         painter.Add(PartOf(place, part), PartOf(_sprite->uv, part), color(), _sprite->texture(),
-                    WithinPart(_sprite->opaquePart, part));
+                    WithinPart(_sprite->opaquePart, part),
+                    part == QuadList::Whole ? _sprite->reach : QuadList::Unbounded);
 }
 
 Rect Image::Fitted(const Rect& rect) const {

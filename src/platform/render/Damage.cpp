@@ -48,6 +48,18 @@ std::optional<Area> Touched(const Placed& placed, Vector2Int screen) {
         low = glm::min(low, corner.position);
         high = glm::max(high, corner.position);
     }
+    if (placed.item->reach < QuadList::Unbounded) {
+        // Within the ellipse that the reach draws round its middle, whose bounds a turn does not widen.
+        const auto& [bottomLeft, topLeft, topRight, bottomRight] = placed.item->quad.corners;
+        const Vector2 middle = (bottomLeft.position + topRight.position) * 0.5f,
+                      across = (bottomRight.position - bottomLeft.position) * 0.5f,
+                      up = (topLeft.position - bottomLeft.position) * 0.5f;
+        // Smaller levels of the texture blend about a pixel of the screen's beyond its edge.
+        constexpr float Blended = 2;
+        const Vector2 half = placed.item->reach * glm::sqrt(across * across + up * up) + Blended;
+        low = glm::max(low, middle - half);
+        high = glm::min(high, middle + half);
+    }
     if (placed.batch->clip) {
         low = glm::max(low, glm::floor(placed.batch->clip->min()));
         high = glm::min(high, glm::ceil(placed.batch->clip->max()));
