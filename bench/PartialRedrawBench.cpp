@@ -7,6 +7,8 @@
 #include "platform/render/Damage.h"
 #include "platform/render/Graphics.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 /// What a screen at rest may cost: a quarter of a core at 60 frames a second.
@@ -72,6 +74,44 @@ void IngredientsDrawnInPart(benchmark::State& state) {
     ScreenAtRest::Measure(state, 0.5 * 1000.0 / Application::AmbientRateOnTheCpu);
 }
 BENCHMARK(IngredientsDrawnInPart)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// The first level won, with the popup that follows it over the sea: each frame a step of its turning rays, as each
+/// ambient step is in the window, where the popup may take half a core.
+void LevelEndPopupDrawnInPart(benchmark::State& state) {
+    struct LevelEndPopup : ScreenAtRest {
+        LevelEndPopup() : ScreenAtRest({}) {
+            // The first level's folds, each of the stack in one cell onto another.
+            for (const auto& [from, to] : {std::pair{"[0,1]", "[0,0]"}, {"[1,1]", "[1,0]"}, {"[1,0]", "[0,0]"}}) {
+                const DriverAnswer board = Ask("board");
+                Send(fmt::format("drag {} {}", PointOf(board["stacks"], "cell", from),
+                                 PointOf(board["stacks"], "cell", to)));
+                Send("wait 2");
+            }
+            // The bites, until the dish is gone and the popup is up.
+            Send("wait 1");
+            while (!PointOf(Ask("screen")["controls"], "path", "\"PlayerInputView\"").empty()) {
+                Send("click PlayerInputView");
+                Send("wait 1");
+            }
+            Send("wait 3");
+            RunDrawnFrame();
+        }
+
+        /// Where the driver would touch the first of `items` whose `key` is or ends with `value`, written as JSON;
+        /// empty when none is.
+        static std::string PointOf(const DriverAnswer& items, const char* key, std::string_view value) {
+            for (const DriverAnswer& item : items) {
+                const std::string written = item[key].dump();
+                if (written == value || written.ends_with("/" + std::string(value.substr(1))))
+                    return fmt::format("{} {}", item["at"][0].get<int>(), item["at"][1].get<int>());
+            }
+            return {};
+        }
+    };
+    const LevelEndPopup popup;
+    ScreenAtRest::Measure(state, 0.5 * 1000.0 / Application::AmbientRateOnTheCpu);
+}
+BENCHMARK(LevelEndPopupDrawnInPart)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -29,6 +29,12 @@ void PlayedGame::Send(std::string_view command) {
     Require(answer["ok"].get<bool>(), "{}: {}", command, answer.dump());
 }
 
+DriverAnswer PlayedGame::Ask(std::string_view question) {
+    DriverAnswer answer = _driver->Execute(question);
+    Require(answer["ok"].get<bool>(), "{}: {}", question, answer.dump());
+    return answer;
+}
+
 void PlayedGame::RunFrame() {
     Frame::Run(1.0f / Driver::FramesPerSecond);
     Frame::Compose();

@@ -27,6 +27,8 @@ public:
 
     /// Carries out a command of the driver, which must succeed.
     void Send(std::string_view command);
+    /// Its answer to a question, which must succeed.
+    DriverAnswer Ask(std::string_view question);
     /// All of a frame but its drawing.
     static void RunFrame();
     /// A whole frame, drawn into memory: the whole picture, as when the camera moves.

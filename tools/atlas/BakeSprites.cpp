@@ -202,6 +202,23 @@ std::string OpaquePart(const Bitmap& bitmap) {
                        fraction(part[2] - part[0], width), fraction(part[3] - part[1], height));
 }
 
+/// How far from the middle the pixels that are not wholly see-through reach, with a pixel beyond for filtering, in
+/// halves of the width and the height: at most 1 for a round picture, and sqrt(2) for one that fills its corners. A
+/// turned picture changes no more than the bounds of that ellipse.
+double Reach(const Bitmap& bitmap) {
+    const double halfWidth = bitmap.width / 2.0, halfHeight = bitmap.height / 2.0;
+    double farthest = 0;
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if (bitmap.at(x, y)[3] > 0) {
+                // The far corner of the pixel beyond this one.
+                const double across = (std::abs(x + 0.5 - halfWidth) + 1.5) / halfWidth,
+                             up = (std::abs(y + 0.5 - halfHeight) + 1.5) / halfHeight;
+                farthest = std::max(farthest, across * across + up * up);
+            }
+    return std::min(std::sqrt(farthest), std::sqrt(2.0));
+}
+
 void Bake(const std::string& stem, float scale, const std::map<std::string, std::filesystem::path>& files) {
     std::vector<Bitmap> bitmaps;
     std::vector<Drawing::Size> sizes;
@@ -217,9 +234,9 @@ void Bake(const std::string& stem, float scale, const std::map<std::string, std:
     const std::vector<SheetPlace> places = WriteSheets(bitmaps, PageSideAt(scale), stem);
     std::string list;
     for (size_t index = 0; const auto& [name, file] : files) {
-        list +=
-            fmt::format("\"{}\" {} {} {} {} {} {}\n", name, places[index].page, places[index].uv, sizes[index].width,
-                        sizes[index].height, fmt::join(borders[index], " "), OpaquePart(bitmaps[index]));
+        list += fmt::format("\"{}\" {} {} {} {} {} {} {}\n", name, places[index].page, places[index].uv,
+                            sizes[index].width, sizes[index].height, fmt::join(borders[index], " "),
+                            OpaquePart(bitmaps[index]), Reach(bitmaps[index]));
         ++index;
     }
     WriteText(stem + ".list", list);

@@ -62,16 +62,31 @@ float FittedBorderScale(const Sprite& sprite, Vector2 size, float scale) {
     return scale;
 }
 
+/// The opaque part of a sliced sprite, less two texels on each side within the sprite: a slice is stretched apart
+/// from its neighbour, so filtering at its edge blends the texels beyond, which must be opaque too.
+Rect OpaqueWithinSlices(const Sprite& sprite) {
+    const Rect& part = sprite.opaquePart;
+    if (part.empty())
+        return {};
+    constexpr float Blended = 2;
+    const Vector2 margin = Blended / sprite.size;
+    const Vector2 low = glm::mix(part.min(), part.min() + margin, glm::greaterThan(part.min(), Vector2(0))),
+                  high = glm::mix(part.max(), part.max() - margin, glm::lessThan(part.max(), Vector2(1)));
+    return glm::all(glm::lessThan(low, high)) ? Rect::MinMax(low, high) : Rect();
+}
+
 void PaintSlices(Painter& painter, const Rect& place, const Sprite& sprite, float borderScale, Color color) {
     borderScale = FittedBorderScale(sprite, place.size(), borderScale);
     const auto places = SliceStops(place, sprite.border, Vector2(borderScale));
     const auto uvs = SliceStops(sprite.uv, sprite.border, sprite.uv.size() / sprite.size);
+    const auto parts = SliceStops(QuadList::Whole, sprite.border, 1.0f / sprite.size);
+    const Rect opaque = OpaqueWithinSlices(sprite);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto slice = [&](const std::array<Vector2, 4>& stops) {
                 return Rect::MinMax({stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y});
             };
-            painter.Add(slice(places), slice(uvs), color, sprite.texture());
+            painter.Add(slice(places), slice(uvs), color, sprite.texture(), WithinPart(opaque, slice(parts)));
         }
     }
 }
@@ -104,7 +119,8 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
         PaintSlices(painter, PartOf(place, part), *_sprite, borderScale, color());
     else
         painter.Add(PartOf(place, part), PartOf(_sprite->uv, part), color(), _sprite->texture(),
-                    WithinPart(_sprite->opaquePart, part));
+                    WithinPart(_sprite->opaquePart, part),
+                    part == QuadList::Whole ? _sprite->reach : QuadList::Unbounded);
 }
 
 Rect Image::Fitted(const Rect& rect) const {

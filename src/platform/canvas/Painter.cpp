@@ -6,9 +6,9 @@ Painter::Painter(QuadList& quads, const FlatTransform& place, float alpha, std::
 }
 
 void Painter::Add(const Rect& place, const Rect& uv, Color color, const Resource<Texture>& texture,
-                  const Rect& opaquePart) {
+                  const Rect& opaquePart, float reach) {
     if (Shows(place))
-        _quads.Add(Placed(Quad::Upright(place, uv, Faded(color))), texture, opaquePart);
+        _quads.Add(Placed(Quad::Upright(place, uv, Faded(color))), texture, opaquePart, reach);
 }
 
 void Painter::AddTriangle(const Rect& place, const Rect& uv, const std::array<Vector2, 3>& fractions, Color color,

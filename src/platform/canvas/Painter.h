@@ -8,9 +8,10 @@ class Painter {
 public:
     Painter(QuadList& quads, const FlatTransform& place, float alpha, std::optional<Rect> clip);
 
-    /// A null `texture` gives the plain colour. Every pixel of the `opaquePart` of `uv`, in fractions of it, is opaque.
+    /// A null `texture` gives the plain colour. Every pixel of the `opaquePart` of `uv`, in fractions of it, is opaque,
+    /// and what shows of it lies within its `reach` (see `QuadList::Item`).
     void Add(const Rect& place, const Rect& uv, Color color, const Resource<Texture>& texture,
-             const Rect& opaquePart = {});
+             const Rect& opaquePart = {}, float reach = QuadList::Unbounded);
     /// Of that, only the triangle between three points, given as fractions of both rectangles.
     void AddTriangle(const Rect& place, const Rect& uv, const std::array<Vector2, 3>& fractions, Color color,
                      const Resource<Texture>& texture);

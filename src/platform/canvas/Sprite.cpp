@@ -25,7 +25,7 @@ struct Sprite::Page {
 
 namespace {
 
-/// The baker's list: a line for each sprite with its name, page, place, size, border and opaque part.
+/// The baker's list: a line for each sprite with its name, page, place, size, border, opaque part and reach.
 struct SpriteAtlas {
     std::map<std::string, Sprite, std::less<>> sprites;
     std::vector<Resource<Sprite::Page>> pages;
@@ -41,7 +41,7 @@ struct SpriteAtlas {
         Padding& border = sprite.border;
         for (std::string page; lines >> std::quoted(sprite.name) >> page >> sprite.uv >> sprite.size.x >>
                                sprite.size.y >> border.left >> border.top >> border.right >> border.bottom >>
-                               sprite.opaquePart;) {
+                               sprite.opaquePart >> sprite.reach;) {
             if (!pages[page])
                 atlas->pages.push_back(pages[page] = std::make_shared<Sprite::Page>(file->parent_path() / page));
             sprite.page = pages[page];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/Placement.h"
+#include "platform/render/QuadList.h"
 
 class Texture;
 
@@ -19,6 +20,8 @@ struct Sprite {
     /// The part of it, in fractions from its bottom left, in which every pixel is opaque, so that it hides what lies
     /// behind; empty when there is none.
     Rect opaquePart;
+    /// How far from its middle what shows of it reaches, in halves of its width and height (see `QuadList::Item`).
+    float reach = QuadList::Unbounded;
 
     static Resource<Sprite> Load(std::string_view name);
     /// Starts reading the pages of the atlas that fits the screen on worker threads, and keeps the atlas loaded: for a

@@ -48,6 +48,18 @@ std::optional<Area> Touched(const Placed& placed, Vector2Int screen) {
         low = glm::min(low, corner.position);
         high = glm::max(high, corner.position);
     }
+    if (placed.item->reach < QuadList::Unbounded) {
+        // Within the ellipse that the reach draws round its middle, whose bounds a turn does not widen.
+        const auto& [bottomLeft, topLeft, topRight, bottomRight] = placed.item->quad.corners;
+        const Vector2 middle = (bottomLeft.position + topRight.position) * 0.5f,
+                      across = (bottomRight.position - bottomLeft.position) * 0.5f,
+                      up = (topLeft.position - bottomLeft.position) * 0.5f;
+        // Smaller levels of the texture blend about a pixel of the screen's beyond its edge.
+        constexpr float Blended = 2;
+        const Vector2 half = placed.item->reach * glm::sqrt(across * across + up * up) + Blended;
+        low = glm::max(low, middle - half);
+        high = glm::min(high, middle + half);
+    }
     if (placed.batch->clip) {
         low = glm::max(low, glm::floor(placed.batch->clip->min()));
         high = glm::min(high, glm::ceil(placed.batch->clip->max()));
@@ -65,10 +77,27 @@ Area OnGrid(const Area& area, int grid, Vector2Int screen) {
     return {area.min / grid * grid, glm::min((area.max + grid - 1) / grid * grid, screen)};
 }
 
-/// Adds what an item hides wholly, if anything.
+/// Whether two rectangles meet along the whole of a side of each.
+bool Abut(const Rect& a, const Rect& b) {
+    return (a.y == b.y && a.height == b.height && (a.max().x == b.x || b.max().x == a.x)) ||
+           (a.x == b.x && a.width == b.width && (a.max().y == b.y || b.max().y == a.y));
+}
+
+/// Adds what an item hides wholly, if anything. The slices of a stretched sprite meet, and are kept as one, which hides
+/// a larger share of what changes behind it.
 void AddHidden(const Placed& placed, std::vector<Rect>& hidden) {
-    if (std::optional<Rect> place = QuadList::Hides(*placed.item))
-        hidden.push_back(placed.batch->clip ? place->Intersection(*placed.batch->clip) : *place);
+    std::optional<Rect> place = QuadList::Hides(*placed.item);
+    if (!place)
+        return;
+    if (placed.batch->clip)
+        place = place->Intersection(*placed.batch->clip);
+    if (place->empty())
+        return;
+    const auto beside = std::ranges::find_if(hidden, [&](const Rect& each) { return Abut(each, *place); });
+    if (beside != hidden.end())
+        *beside = Rect::MinMax(glm::min(beside->min(), place->min()), glm::max(beside->max(), place->max()));
+    else
+        hidden.push_back(*place);
 }
 
 /// What of `area` the `hidden` rectangles leave, less each of them that reaches across it and over one of its ends, so
@@ -99,6 +128,38 @@ std::optional<Area> LessHidden(Area area, std::span<const Rect> hidden) {
             }
     }
     return area;
+}
+
+/// Adds the pieces of `area` that the `hidden` rectangles leave: round each that hides a large share of a piece, the
+/// rows above and below it and the columns beside it, so that a change behind a large opaque item, such as turning
+/// rays behind a popup's window, is drawn only where it shows.
+void AddUnhidden(const Area& area, std::span<const Rect> hidden, std::vector<Area>& areas) {
+    // A smaller share costs more passes over the draws than it spares.
+    constexpr int64_t LargeShare = 4;
+    const size_t first = areas.size();
+    areas.push_back(area);
+    for (const Rect& place : hidden) {
+        // Whole pixels only.
+        const Vector2Int low(glm::ceil(place.min())), high(glm::floor(place.max()));
+        for (size_t i = first; i < areas.size();) {
+            const Area piece = areas[i];
+            // Within the grid's lines, so that the pieces stay on the grid.
+            const Area cut{(glm::max(low, piece.min) + Grid - 1) / Grid * Grid,
+                           glm::min(high, piece.max) / Grid * Grid};
+            if (!glm::all(glm::lessThan(cut.min, cut.max)) || cut.size() * LargeShare < piece.size()) {
+                ++i;
+                continue;
+            }
+            areas[i] = areas.back();
+            areas.pop_back();
+            for (const Area& left :
+                 {Area{piece.min, {piece.max.x, cut.min.y}}, Area{{piece.min.x, cut.max.y}, piece.max},
+                  Area{{piece.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                  Area{{cut.max.x, cut.min.y}, {piece.max.x, cut.max.y}}})
+                if (left.size() > 0)
+                    areas.push_back(left);
+        }
+    }
 }
 
 /// Sweeps until no two are worth joining; the order of the areas does not matter.
@@ -277,7 +338,8 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
         if (touched && mayBeHidden)
             touched = LessHidden(*touched, hidden);
         if (touched)
-            areas.push_back(OnGrid(*touched, Grid, screen));
+            AddUnhidden(OnGrid(*touched, Grid, screen), mayBeHidden ? std::span(hidden) : std::span<const Rect>(),
+                        areas);
     };
     const std::span<const Placed> oldMiddle = std::span(before).subspan(head, before.size() - head - tail),
                                   newMiddle = std::span(after).subspan(head, after.size() - head - tail);

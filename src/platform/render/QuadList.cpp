@@ -15,7 +15,7 @@ bool Quad::upright() const {
            bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
 }
 
-void QuadList::Add(const Quad& quad, const Resource<Texture>& texture, const Rect& opaquePart) {
+void QuadList::Add(const Quad& quad, const Resource<Texture>& texture, const Rect& opaquePart, float reach) {
     const bool opaqueColours =
         std::ranges::all_of(quad.corners, [](const Quad::Corner& corner) { return corner.color.a == 255; });
     Add({quad,
@@ -23,7 +23,8 @@ void QuadList::Add(const Quad& quad, const Resource<Texture>& texture, const Rec
          {},
          !opaqueColours ? Rect()
          : texture      ? opaquePart
-                        : Whole},
+                        : Whole,
+         texture ? reach : Unbounded},
         &Batch::sprites, texture);
 }
 

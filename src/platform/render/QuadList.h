@@ -48,6 +48,8 @@ public:
 
     /// All of a quad, in fractions of it.
     static constexpr Rect Whole{0, 0, 1, 1};
+    /// The reach of a quad that may show to its corners.
+    static constexpr float Unbounded = 1.41421356f;
 
     struct Item {
         Quad quad;
@@ -56,6 +58,9 @@ public:
         /// The part of it, in fractions from its first corner towards its second and its fourth, that hides what lies
         /// behind: its colours are opaque, and so is that piece of the texture. Empty when there is none.
         Rect opaquePart;
+        /// How far from its middle what shows of it reaches, in halves of the sides: within 1 for a round picture,
+        /// whose bounds then stay as small however it is turned.
+        float reach = Unbounded;
 
         bool operator==(const Item&) const = default;
     };
@@ -70,8 +75,10 @@ public:
     };
 
     /// Adds a piece of `texture` times the corners' colours, or just those colours when it is null. Every pixel of the
-    /// `opaquePart` of that piece, in fractions of it, is opaque; `Whole` says that all are.
-    void Add(const Quad& quad, const Resource<Texture>& texture = nullptr, const Rect& opaquePart = {});
+    /// `opaquePart` of that piece, in fractions of it, is opaque; `Whole` says that all are. What shows of it lies
+    /// within its `reach`.
+    void Add(const Quad& quad, const Resource<Texture>& texture = nullptr, const Rect& opaquePart = {},
+             float reach = Unbounded);
     /// Adds a glyph from a texture of the kind `Field`, in the corners' colours.
     void AddGlyph(const Quad& quad, const Resource<Texture>& field, const GlyphStyle& style = {});
 

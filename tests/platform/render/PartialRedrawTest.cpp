@@ -169,6 +169,33 @@ TEST(DamageTest, KeepsFarChangesApartAndLeavesOutWhatAnOpaqueItemHides) {
         EXPECT_TRUE(twinkled[static_cast<size_t>(i / 20 * 10 * 100 + i % 20 * 5)]) << "many far apart, " << i;
 }
 
+TEST(DamageTest, BoundsATurnedRoundPictureByItsCircleAndDrawsRoundAWindowAcrossIt) {
+    // Round rays turning behind a window of three slices that meet, which hides its middle but does not reach across.
+    const auto picture = std::make_shared<Texture>(Picture(1, 1, Color32{255, 255, 255, 255}));
+    const auto turned = [&](float degrees) {
+        QuadList quads;
+        Quad quad;
+        const Vector2 offsets[] = {{-30, -30}, {-30, 30}, {30, 30}, {30, -30}};
+        const float radians = glm::radians(degrees);
+        for (int i = 0; i < 4; ++i)
+            quad.corners[i].position =
+                Vector2(50) + Vector2(offsets[i].x * std::cos(radians) - offsets[i].y * std::sin(radians),
+                                      offsets[i].x * std::sin(radians) + offsets[i].y * std::cos(radians));
+        quads.Add(quad, picture, {}, 1);
+        quads.EndBatch();
+        for (const float x : {20, 40, 60})
+            quads.Add(Quad::Upright({x, 30, 20, 40}, {}, {255, 255, 255, 255}));
+        return quads;
+    };
+    const Damage damage = Damage::Between(Listing(turned(40)), Listing(turned(45)));
+    ASSERT_FALSE(damage.whole);
+    const std::vector<bool> covered = Covered(damage, {100, 100});
+    EXPECT_TRUE(covered[80 * 100 + 50]) << "above the window";
+    EXPECT_TRUE(covered[50 * 100 + 21]) << "beside it";
+    EXPECT_FALSE(covered[50 * 100 + 50]) << "behind it";
+    EXPECT_FALSE(covered[10 * 100 + 10]) << "in a corner of the turned square, which shows nothing";
+}
+
 TEST(LayerTest, EndsAtTheLastItemThatSpansTheScreenUnlessThatIsALoneSkyOverNothing) {
     const Rect screen{0, 0, 100, 100}, small{10, 10, 20, 20};
     struct Case {
