@@ -246,6 +246,8 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     // Each step changes the frame, and says whether that could be drawn in part.
     float fade = 1;
     Vector2 at{10, 10};
+    // A spot on an opaque patch, which hides the bar beneath where the spot is drawn again.
+    Vector2 spot{66, 78};
     std::optional<Rect> clip;
     // The piece of the camera's picture shown, and where it is cut off.
     Rect shownPiece{0, 0, 1, 1};
@@ -254,6 +256,8 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     const auto fill = [&] {
         overlay.Clear();
         overlay.Add(Quad::Upright({0, 80, 100, 20}, {}, {40, 40, 40, 255}));
+        overlay.Add(Quad::Upright({56, 72, 32, 24}, {}, {90, 90, 90, 255}));
+        overlay.Add(Quad::Upright({spot.x, spot.y, 4.5f, 4.5f}, {}, {250, 200, 0, 160}));
         overlay.Add(Quad::Upright({at.x, at.y, 12.5f, 7.25f}, {0, 0, 1, 1}, {255, 255, 255, 255}), sprite);
         overlay.Clip(pictureClip);
         overlay.Add(Quad::Upright({60, 10, 30, 30}, shownPiece, {255, 255, 255, static_cast<uint8_t>(255 * fade)}),
@@ -274,6 +278,7 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
         {"the same frame", [] {}, false},
         {"a sprite that moves by part of a pixel", [&] { at += Vector2(3.3f, 1.7f); }, true},
         {"a fade", [&] { fade = 0.5f; }, true},
+        {"a spot that moves on an opaque patch", [&] { spot += Vector2(5.6f, 6.3f); }, true},
         {"a clip",
          [&] {
              clip = Rect{30, 55, 10, 30};
