@@ -218,6 +218,42 @@ void Join(std::vector<Area>& areas, Vector2Int screen) {
         areas.pop_back();
     }
 }
+/// Cuts an area in up to three where an opaque item reaches across it and one of its edges runs through it, while
+/// there is room for more areas: the part that it hides is then drawn from that item up, and not over all beneath.
+void CutAtCovers(std::vector<Area>& areas, std::span<const Rect> covers) {
+    // A cut costs another pass over the draws, worth it only for a part of some size.
+    constexpr int ThinnestHidden = 2 * Grid;
+    for (size_t i = 0; i < areas.size() && areas.size() + 2 <= Damage::MostAreas; ++i) {
+        const Area area = areas[i];
+        std::optional<Area> hidden;
+        int cutAxis = 0;
+        for (const Rect& cover : covers)
+            for (int axis = 0; axis < 2; ++axis) {
+                const int across = 1 - axis;
+                if (cover.min()[across] > static_cast<float>(area.min[across]) ||
+                    cover.max()[across] < static_cast<float>(area.max[across]))
+                    continue;
+                Area part = area;
+                part.min[axis] = std::max(area.min[axis], static_cast<int>(std::ceil(cover.min()[axis])));
+                part.max[axis] = std::min(area.max[axis], static_cast<int>(std::floor(cover.max()[axis])));
+                // One that hides all of it needs no cut.
+                if (part.max[axis] - part.min[axis] >= ThinnestHidden && part != area &&
+                    (!hidden || part.size() > hidden->size())) {
+                    hidden = part;
+                    cutAxis = axis;
+                }
+            }
+        if (!hidden)
+            continue;
+        areas[i] = *hidden;
+        Area below = area, above = area;
+        below.max[cutAxis] = hidden->min[cutAxis];
+        above.min[cutAxis] = hidden->max[cutAxis];
+        for (const Area& piece : {below, above})
+            if (piece.size() > 0)
+                areas.push_back(piece);
+    }
+}
 } // namespace
 
 std::vector<Area> Damage::Coarsened(const std::vector<Area>& areas, int grid, Vector2Int screen) {
@@ -368,5 +404,9 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
         damaged += area.size();
     if (static_cast<float>(damaged) > MostPartialShare * static_cast<float>(int64_t{screen.x} * screen.y))
         return Whole();
+    std::vector<Rect> covers;
+    for (const Placed& placed : after)
+        AddHidden(placed, covers);
+    CutAtCovers(areas, covers);
     return {.whole = false, .areas = std::move(areas)};
 }

@@ -76,13 +76,18 @@ bool QuadList::Covers(const Rect& pixels) const {
     });
 }
 
-void QuadList::DropCovered(const Rect& pixels) {
+uint32_t QuadList::CoveredIn(const Rect& pixels) const {
     uint32_t cover = 0;
     for (const Batch& batch : _batches)
         if (!batch.clip || batch.clip->Contains(pixels))
             for (uint32_t i = batch.first; i < batch.first + batch.count; ++i)
                 if (HidesWholly(_items[i], pixels))
                     cover = i;
+    return cover;
+}
+
+void QuadList::DropCovered(const Rect& pixels) {
+    const uint32_t cover = CoveredIn(pixels);
     if (cover == 0)
         return;
     _items.erase(_items.begin(), _items.begin() + cover);

@@ -91,7 +91,9 @@ public:
     /// Whether one opaque, upright quad hides all of a rectangle of screen pixels, so that nothing drawn before this
     /// list shows there.
     bool Covers(const Rect& pixels) const;
-    /// Leaves out all that comes before the last such quad, which cannot show within `pixels`.
+    /// How many items come before the last such quad, which cannot show within `pixels`; 0 when there is none.
+    uint32_t CoveredIn(const Rect& pixels) const;
+    /// Leaves out all that comes before the last such quad.
     void DropCovered(const Rect& pixels);
     /// The screen pixels that an item hides all that lies behind, when it is upright and has an opaque part; before its
     /// clip.

@@ -158,6 +158,20 @@ TEST(DamageTest, KeepsFarChangesApartAndLeavesOutWhatAnOpaqueItemHides) {
     EXPECT_FALSE(moved[20 * 100 + 20]) << "where the opaque half hides it";
     EXPECT_TRUE(moved[15 * 100 + 75]) << "what moved above";
 
+    // What changes above it and across the edge of the opaque half is cut there, two pixels in for the texture's
+    // smaller levels, so that what the half hides is drawn from the picture up.
+    const auto across = [&](float y) {
+        QuadList quads;
+        quads.Add(Quad::Upright({0, 0, 100, 100}, {0, 0, 1, 1}, {255, 255, 255, 255}), picture, {0, 0, 1, 0.5f});
+        quads.Add(Quad::Upright({20, y, 10, 40}, {}, {0, 0, 255, 255}));
+        return quads;
+    };
+    const Damage cut = Damage::Between(Listing(across(20)), Listing(across(22)));
+    for (const Damage::Area& area : cut.areas)
+        EXPECT_FALSE(area.min.y < 48 && area.max.y > 48) << area.min.y << " to " << area.max.y;
+    const std::vector<bool> cutCovered = Covered(cut, {100, 100});
+    EXPECT_TRUE(cutCovered[30 * 100 + 25] && cutCovered[60 * 100 + 25]) << "both sides of the cut";
+
     QuadList dim, lit;
     for (int i = 0; i < 200; ++i) {
         const Rect place{static_cast<float>(i % 20 * 5), static_cast<float>(i / 20 * 10), 1, 1};
@@ -273,6 +287,8 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     // Each step changes the frame, and says whether that could be drawn in part.
     float fade = 1;
     Vector2 at{10, 10};
+    // A spot on an opaque patch, which hides the bar beneath where the spot is drawn again.
+    Vector2 spot{66, 70};
     std::optional<Rect> clip;
     // The piece of the camera's picture shown, and where it is cut off.
     Rect shownPiece{0, 0, 1, 1};
@@ -281,6 +297,8 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
     const auto fill = [&] {
         overlay.Clear();
         overlay.Add(Quad::Upright({0, 80, 100, 20}, {}, {40, 40, 40, 255}));
+        overlay.Add(Quad::Upright({56, 56, 32, 32}, {}, {90, 90, 90, 255}));
+        overlay.Add(Quad::Upright({spot.x, spot.y, 4.5f, 4.5f}, {}, {250, 200, 0, 160}));
         overlay.Add(Quad::Upright({at.x, at.y, 12.5f, 7.25f}, {0, 0, 1, 1}, {255, 255, 255, 255}), sprite);
         overlay.Clip(pictureClip);
         overlay.Add(Quad::Upright({60, 10, 30, 30}, shownPiece, {255, 255, 255, static_cast<uint8_t>(255 * fade)}),
@@ -301,6 +319,12 @@ TEST_F(FullAndPartialTest, EveryFrameLooksAsIfItWereDrawnWhole) {
         {"the same frame", [] {}, false},
         {"a sprite that moves by part of a pixel", [&] { at += Vector2(3.3f, 1.7f); }, true},
         {"a fade", [&] { fade = 0.5f; }, true},
+        {"a spot that moves on an opaque patch", [&] { spot += Vector2(5.6f, 6.3f); }, true},
+        {"and over its edge",
+         [&] {
+             spot = {70, 84};
+         },
+         true},
         {"a clip",
          [&] {
              clip = Rect{30, 55, 10, 30};

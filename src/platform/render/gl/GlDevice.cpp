@@ -304,9 +304,11 @@ void GlDevice::Compose(const DrawList& list, const Damage::Area& area, Vector2In
     const Vector2Int size = list.screen.size, extent = area.max - area.min, min = corner + area.min,
                      max = corner + area.max;
     const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
-    // Into the layer go the items beneath its end, and over it those above.
-    const uint32_t from = overLayer ? _layerEnd : 0,
-                   to = overLayer || _layerEnd == 0 ? static_cast<uint32_t>(list.overlay.items().size()) : _layerEnd;
+    // Into the layer go the items beneath its end, and over it those above; of those, none that an opaque one drawn
+    // after hides all over the area, as the sea of the menu's beach hides its sky and its sun.
+    const uint32_t to = overLayer || _layerEnd == 0 ? static_cast<uint32_t>(list.overlay.items().size()) : _layerEnd,
+                   covered = list.overlay.CoveredIn(within),
+                   from = std::max(overLayer ? _layerEnd : 0, covered < to ? covered : 0);
     glScissor(min.x, min.y, extent.x, extent.y);
     if (overLayer || !list.screen.draws.empty()) {
         if (overLayer)
