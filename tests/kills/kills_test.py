@@ -67,6 +67,7 @@ LEVEL_ENDS = {"PlyfoldComplete", "LevelComplete", "LevelFailed"}
 LEVEL_NUMBERS = ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")
 TOWERS_PLAYED = "Stacking.Level"
 CHALLENGES_PLAYED = "Challenge.Level"
+COINS = "Game.Currency"
 AGE_KEY = "Tessaro.Gdpr.Consent.Age"
 OPT_IN = 1
 
@@ -372,9 +373,12 @@ def before_consent(reached, now, folder):
 
 
 def landed_in_a_video(reached, now, folder):
-    """What a kill aimed at a rewarded video left against that: the last ad shown was another, or nothing."""
-    kind = last_ad_shown(folder)
-    return None if kind == "Rewarded" else f"the last ad that the game showed was {kind}"
+    """What a kill aimed at a rewarded video left against that: the last ad shown was another, or the video had paid (a
+    video that skips a level moves the level on), or nothing."""
+    if (kind := last_ad_shown(folder)) != "Rewarded":
+        return f"the last ad that the game showed was {kind}"
+    paid = changes((*LEVEL_NUMBERS, TOWERS_PLAYED, CHALLENGES_PLAYED, COINS), reached, now)
+    return f"the video had paid, the store holds {paid}" if paid else None
 
 
 def won(save):
