@@ -4,9 +4,13 @@ The game runs in the driver, as a process of its own, on one data folder. At a s
 it is doing (starting, folding, stacking, showing a video, asking for consent, saving), it gets SIGKILL. What the store
 held at that moment is read from the files it left, by a reader of our own. The next start must reach the menu, a level
 or the consent popup without a caught error, and hold every level, coin, key, unlock and building that had been saved;
-then it must let the player reach a playable level. A player who is to be killed at a place (a stacking level, a
-challenge, the consent popup) is taken back there by the running game, through its debug options, once it has moved on:
-nothing but the game opens its files between a kill and the next start.
+then it must let the player reach a playable level. Two kinds of start skip that last part: one killed while the game
+is still starting, before any input, which is checked on its files alone; and every other start of the player asked
+for consent, which is left at the unanswered popup to be killed there, and is checked only for offering the popup's
+answer and catching no error. A player who is to be killed at a place (a stacking level, a challenge, the consent
+popup) is taken back there by the running game, through its debug options, once it has moved on: nothing but the game
+opens its files between a kill and the next start. A kill aimed at a place counts as landed there only when what the
+killed game left says the place had not ended: its level, its coins or its answer are as they were when it was reached.
 
 Arguments: the driver program, then those of unittest. PLYFOLD_KILLS sets the number of kills of all the players
 together (a short run by default) and PLYFOLD_KILLS_SEED the seed. PLYFOLD_KILLS_KEEP_GOING=1 makes a long run go on
