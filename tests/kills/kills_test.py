@@ -4,9 +4,13 @@ The game runs in the driver, as a process of its own, on one data folder. At a s
 it is doing (starting, folding, stacking, showing a video, asking for consent, saving), it gets SIGKILL. What the store
 held at that moment is read from the files it left, by a reader of our own. The next start must reach the menu, a level
 or the consent popup without a caught error, and hold every level, coin, key, unlock and building that had been saved;
-then it must let the player reach a playable level. A player who is to be killed at a place (a stacking level, a
-challenge, the consent popup) is taken back there by the running game, through its debug options, once it has moved on:
-nothing but the game opens its files between a kill and the next start.
+then it must let the player reach a playable level. Two kinds of start skip that last part: one killed while the game
+is still starting, before any input, which is checked on its files alone; and every other start of the player asked
+for consent, which is left at the unanswered popup to be killed there, and is checked only for offering the popup's
+answer and catching no error. A player who is to be killed at a place (a stacking level, a challenge, the consent
+popup) is taken back there by the running game, through its debug options, once it has moved on: nothing but the game
+opens its files between a kill and the next start. A kill aimed at a place counts as landed there only when what the
+killed game left says the place had not ended: its level, its coins or its answer are as they were when it was reached.
 
 Arguments: the driver program, then those of unittest. PLYFOLD_KILLS sets the number of kills of all the players
 together (a short run by default) and PLYFOLD_KILLS_SEED the seed. PLYFOLD_KILLS_KEEP_GOING=1 makes a long run go on
@@ -60,6 +64,14 @@ TOWER_INPUT = "StackPlayerInputView"
 SKIP_BUTTON = "SkipButton"
 # A place: a rewarded video on show.
 REWARDED_VIDEO = "a rewarded video"
+# The flags of a level that has ended while it is still on the board: a dish or a tower finished and waiting to be
+# eaten, a level won or lost.
+LEVEL_ENDS = {"PlyfoldComplete", "LevelComplete", "LevelFailed"}
+# The saved numbers of the levels: those of the main levels, and the count of towers and of challenges played out.
+LEVEL_NUMBERS = ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")
+TOWERS_PLAYED = "Stacking.Level"
+CHALLENGES_PLAYED = "Challenge.Level"
+COINS = "Game.Currency"
 AGE_KEY = "Tessaro.Gdpr.Consent.Age"
 OPT_IN = 1
 
@@ -279,7 +291,9 @@ class Player:
         if screen is None or board is None:
             return False
         self.place = (self.ad_place(game) if screen["ad"] else screen["modals"][-1] if screen["modals"] else
-                      f"a {board['type']} level" if board["ok"] else "no level")
+                      "no level" if not board["ok"] else
+                      f"an ended {board['type']} level" if set(board["flags"]) & LEVEL_ENDS else
+                      f"a {board['type']} level")
         if staying and not self.is_killed_at(self.place):
             return self.LEFT
         roll = self.rng.random()
@@ -341,26 +355,34 @@ def country_asks_consent(country):
     return country == "DE"
 
 
-def still_at(save):
-    """What a kill aimed at a level of `save` left against that: its level numbers moved on, or nothing."""
-    def landed(now, folder):
-        moved = {key: now.get(key) for key in ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")
-                 if now.get(key) != save[key]}
+def changes(keys, reached, now):
+    """Those of `keys` whose value `now` holds otherwise than `reached`, the store when the place was reached."""
+    return {key: f"{reached.get(key)} -> {now.get(key)}" for key in keys if now.get(key) != reached.get(key)}
+
+
+def still_at(played):
+    """What a kill aimed at a level, whose end counts up `played`, left against that: the level numbers moved on, or
+    nothing."""
+    def landed(reached, now, folder):
+        moved = changes((*LEVEL_NUMBERS, played), reached, now)
         return f"the level had ended, the store holds {moved}" if moved else None
     return landed
 
 
-def before_consent(now, folder):
+def before_consent(reached, now, folder):
     """What a kill aimed at the consent popup left against that: an answer saved, or nothing. Until the answer each
     choice is saved as refused; the answer saves the age as confirmed."""
     answered = now.get(AGE_KEY) == OPT_IN
     return f"the consent had been answered, the store holds {AGE_KEY} = {now[AGE_KEY]}" if answered else None
 
 
-def landed_in_a_video(now, folder):
-    """What a kill aimed at a rewarded video left against that: the last ad shown was another, or nothing."""
-    kind = last_ad_shown(folder)
-    return None if kind == "Rewarded" else f"the last ad that the game showed was {kind}"
+def landed_in_a_video(reached, now, folder):
+    """What a kill aimed at a rewarded video left against that: the last ad shown was another, or the video had paid (a
+    video that skips a level moves the level on), or nothing."""
+    if (kind := last_ad_shown(folder)) != "Rewarded":
+        return f"the last ad that the game showed was {kind}"
+    paid = changes((*LEVEL_NUMBERS, TOWERS_PLAYED, CHALLENGES_PLAYED, COINS), reached, now)
+    return f"the video had paid, the store holds {paid}" if paid else None
 
 
 def won(save):
@@ -411,12 +433,14 @@ class KillsTest(unittest.TestCase):
         self.addCleanup(folder.cleanup)
         self.root = Path(folder.name)
 
-    def run_kills(self, stage, save, country="JP", place=None, landed=None, **habits):
+    def run_kills(self, stage, save, country="JP", place=None, landed=None, stays_up=False, **habits):
         """Kills a player's game its share of the times. With a `place`, the running game is moved back to the place
         after each start that has been checked, and before it is killed, whenever its save has moved on from there:
         `place` gives the commands and the values that the store must then hold (None: no value), or None. A kill
-        set off at the place that the player's kills aim at must have landed there: `landed` gives what the files that
-        the killed game left say against that, or None."""
+        set off at the place that the player's kills aim at is checked against the store as it was when the place was
+        reached: `landed` gives what the files that the killed game left say against a landing there, or None. Only a
+        confirmed landing counts, and a run must have one. A place that `stays_up` cannot end while the player stays
+        there, so a kill set off there that did not land is a finding."""
         kills = KILLS // len(PLAYERS) + (PLAYERS.index(stage) < KILLS % len(PLAYERS))
         data = self.root / stage
         if save:
@@ -428,10 +452,12 @@ class KillsTest(unittest.TestCase):
         owed = held_or_owed(saved)
         clock = FIRST_CLOCK
         findings = []
-        # Where the kills fell, by what the player's last move began on, and how many of those aimed at a place were
-        # set off there.
+        # Where the kills fell, by what the player's last move began on; how many of those aimed at a place were set
+        # off there, and how many of those the files confirm landed there.
         places = collections.Counter()
-        aimed_at_the_place = aimed_starts = 0
+        aimed_at_the_place = landings = aimed_starts = 0
+        # The store when the place was last reached.
+        reached = {}
 
         def finding(kill, problem, game):
             findings.append(f"{stage}, seed {SEED}, kill {kill}: {problem}\nThe log ends:\n{game.log_tail()}")
@@ -479,6 +505,8 @@ class KillsTest(unittest.TestCase):
                     if not game.killer and (player.is_killed_at(player.place) or
                                             moves >= self.MOST_MOVES_TO_THE_PLACE):
                         at_the_place = player.is_killed_at(player.place)
+                        if at_the_place:
+                            reached = read_running_store(data)
                         game.kill_after(rng.uniform(0, self.LONGEST_STAY_SECONDS))
                 places[player.place] += 1
             if (code := game.end()) != -signal.SIGKILL:
@@ -489,10 +517,12 @@ class KillsTest(unittest.TestCase):
             # Nobody spent anything in a start that was killed before any input.
             if lost := losses(saved, now, balances=at_startup):
                 finding(kill, f"{'a start' if at_startup else 'a run'} that was killed lost {'; '.join(lost)}", game)
-            # A kill set off at the place, and not called off as the place ended, fell while the place was up.
+            # A kill set off at the place, and not called off as the place ended, may still have fallen as it ended.
             if not at_startup and aimed and at_the_place:
                 aimed_at_the_place += 1
-                if landed and (problem := landed(now, data)):
+                problem = landed(reached, now, data)
+                landings += not problem
+                if problem and stays_up:
                     finding(kill, f"a kill aimed at {player.place} did not land there: {problem}", game)
             saved = now
             if kill % KILLS_BETWEEN_REPORTS == 0 or kill == kills:
@@ -500,12 +530,12 @@ class KillsTest(unittest.TestCase):
                       f"{saved.get('Plyfold.CompletedLevels', 0) + 1}, {saved.get('Game.Currency', 0)} coins, "
                       f"{saved.get('Plyfold.Skin.Unlocked', 'no ingredients')}; killed in play on "
                       f"{', '.join(f'{where} {count}' for where, count in places.most_common(5))}; "
-                      f"{aimed_at_the_place} set off at the place aimed at",
+                      f"{aimed_at_the_place} set off at the place aimed at, {landings} landed there",
                       file=sys.stderr, flush=True)
-        # A few starts aimed at the place are enough to reach it at least once.
+        # A few starts aimed at the place are enough to land there at least once.
         if aimed_starts >= 3:
-            self.assertGreater(aimed_at_the_place, 0,
-                               f"{stage}: none of {aimed_starts} starts aimed at the place was killed there")
+            self.assertGreater(landings, 0, f"{stage}: by what the killed games left, none of {aimed_starts} starts "
+                                            f"aimed at the place was killed there ({aimed_at_the_place} set off there)")
         self.assertEqual(findings, [], "\n\n".join(findings))
         return saved
 
@@ -589,12 +619,13 @@ class KillsTest(unittest.TestCase):
 
     def test_a_player_on_a_stacking_level(self):
         self.run_kills("a_player_on_a_stacking_level", won(STACKING_LEVEL), place=back_to(STACKING_LEVEL),
-                       landed=still_at(STACKING_LEVEL), dwells_on="Stack",
+                       landed=still_at(TOWERS_PLAYED), dwells_on="Stack",
                        is_killed_at=lambda place: place == "a Stack level")
 
     def test_a_player_in_a_challenge(self):
-        self.run_kills("a_player_in_a_challenge", won(CHALLENGE), place=back_to(CHALLENGE), landed=still_at(CHALLENGE),
-                       dwells_on="Challenge", is_killed_at=lambda place: place == "a Challenge level")
+        self.run_kills("a_player_in_a_challenge", won(CHALLENGE), place=back_to(CHALLENGE),
+                       landed=still_at(CHALLENGES_PLAYED), dwells_on="Challenge",
+                       is_killed_at=lambda place: place == "a Challenge level")
 
     def test_a_player_who_watches_videos(self):
         save = {"Plyfold.CompletedLevels": 14, "Plyfold.HighestLevel": 14, "Game.Currency": 300}
@@ -606,7 +637,8 @@ class KillsTest(unittest.TestCase):
         # details that it opens come only before the answer; the privacy popups that the settings open come after it
         # too.
         self.run_kills("a_player_asked_for_consent", None, country="DE", place=unanswered, landed=before_consent,
-                       dwells_on=CONSENT_POPUP, is_killed_at=lambda place: place in (CONSENT_POPUP, "GdprDetailsPopup"))
+                       stays_up=True, dwells_on=CONSENT_POPUP,
+                       is_killed_at=lambda place: place in (CONSENT_POPUP, "GdprDetailsPopup"))
 
     def test_an_ingredient_still_owed_is_given_once_the_consent_popup_is_answered(self):
         data = self.root / "owed"
