@@ -35,7 +35,8 @@ TEST_F(AmbientPaceTest, AScreenAtRestIsDrawnAtTheAmbientPaceOnTheCpuAndWithEvery
         bool slow = false;
     };
     const Case screens[] = {
-        {"the main menu", [this] { Boot(); }},
+        // Its button breathes by the pixel too, and at some steps nothing moves that far.
+        {"the main menu", [this] { Boot(); }, true},
         {"the consent popup",
          [this] {
              options.country = "DE";

@@ -5,17 +5,18 @@
 #include "platform/tween/Tweens.h"
 
 Tween Tweens::AnchoredMove(Handle<RectTransform> target, Vector2 to, float duration) {
-    return Member(target, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition, to, duration);
+    return Placing(*target,
+                   Member(target, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition, to, duration));
 }
 
 Tween Tweens::AnchoredMoveX(Handle<RectTransform> target, float to, float duration) {
-    return MemberPart(target, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition, &Vector2::x, to,
-                      duration);
+    return Placing(*target, MemberPart(target, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition,
+                                       &Vector2::x, to, duration));
 }
 
 Tween Tweens::AnchoredMoveY(Handle<RectTransform> target, float to, float duration) {
-    return MemberPart(target, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition, &Vector2::y, to,
-                      duration);
+    return Placing(*target, MemberPart(target, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition,
+                                       &Vector2::y, to, duration));
 }
 
 Tween Tweens::AnchorMin(Handle<RectTransform> target, Vector2 to, float duration) {

@@ -22,19 +22,19 @@ float PunchWave(Punch punch, float duration, float t) {
 } // namespace
 
 Tween Tweens::Move(Handle<Transform> target, Vector3 to, float duration) {
-    return Member(target, &Transform::position, &Transform::position, to, duration);
+    return Placing(*target, Member(target, &Transform::position, &Transform::position, to, duration));
 }
 
 Tween Tweens::MoveX(Handle<Transform> target, float to, float duration) {
-    return MemberPart(target, &Transform::position, &Transform::position, &Vector3::x, to, duration);
+    return Placing(*target, MemberPart(target, &Transform::position, &Transform::position, &Vector3::x, to, duration));
 }
 
 Tween Tweens::MoveY(Handle<Transform> target, float to, float duration) {
-    return MemberPart(target, &Transform::position, &Transform::position, &Vector3::y, to, duration);
+    return Placing(*target, MemberPart(target, &Transform::position, &Transform::position, &Vector3::y, to, duration));
 }
 
 Tween Tweens::MoveZ(Handle<Transform> target, float to, float duration) {
-    return MemberPart(target, &Transform::position, &Transform::position, &Vector3::z, to, duration);
+    return Placing(*target, MemberPart(target, &Transform::position, &Transform::position, &Vector3::z, to, duration));
 }
 
 Tween Tweens::MoveAlong(Handle<Transform> target, std::vector<Vector3> points, float duration, PathShape shape) {
@@ -44,42 +44,46 @@ Tween Tweens::MoveAlong(Handle<Transform> target, std::vector<Vector3> points, f
         stops.insert(stops.end(), points.begin(), points.end());
         return Path(std::move(stops), shape);
     };
-    return FromStart(target, duration, layPath, [moved](const Path& path, float t) { moved->position(path.At(t)); });
+    return Placing(*target, FromStart(target, duration, layPath,
+                                      [moved](const Path& path, float t) { moved->position(path.At(t)); }));
 }
 
 Tween Tweens::Rotate(Handle<Transform> target, Quaternion to, float duration) {
-    return Member(target, &Transform::rotation, &Transform::rotation, to, duration);
+    return Placing(*target, Member(target, &Transform::rotation, &Transform::rotation, to, duration));
 }
 
 Tween Tweens::LocalMove(Handle<Transform> target, Vector3 to, float duration) {
-    return Member(target, &Transform::localPosition, &Transform::localPosition, to, duration);
+    return Placing(*target, Member(target, &Transform::localPosition, &Transform::localPosition, to, duration));
 }
 
 Tween Tweens::LocalMoveX(Handle<Transform> target, float to, float duration) {
-    return MemberPart(target, &Transform::localPosition, &Transform::localPosition, &Vector3::x, to, duration);
+    return Placing(*target,
+                   MemberPart(target, &Transform::localPosition, &Transform::localPosition, &Vector3::x, to, duration));
 }
 
 Tween Tweens::LocalMoveY(Handle<Transform> target, float to, float duration) {
-    return MemberPart(target, &Transform::localPosition, &Transform::localPosition, &Vector3::y, to, duration);
+    return Placing(*target,
+                   MemberPart(target, &Transform::localPosition, &Transform::localPosition, &Vector3::y, to, duration));
 }
 
 Tween Tweens::LocalMoveZ(Handle<Transform> target, float to, float duration) {
-    return MemberPart(target, &Transform::localPosition, &Transform::localPosition, &Vector3::z, to, duration);
+    return Placing(*target,
+                   MemberPart(target, &Transform::localPosition, &Transform::localPosition, &Vector3::z, to, duration));
 }
 
 Tween Tweens::LocalRotate(Handle<Transform> target, Quaternion to, float duration) {
-    return Member(target, &Transform::localRotation, &Transform::localRotation, to, duration);
+    return Placing(*target, Member(target, &Transform::localRotation, &Transform::localRotation, to, duration));
 }
 
 Tween Tweens::Turn(Handle<Transform> target, float degrees, Vector3 axis, float duration) {
     Transform* turned = &*target;
     const auto write = [=](Quaternion from, float t) { turned->localRotation(AngleAxis(degrees * t, axis) * from); };
-    return FromStart(
-        target, duration, [=] { return turned->localRotation(); }, write);
+    return Placing(*target, FromStart(
+                                target, duration, [=] { return turned->localRotation(); }, write));
 }
 
 Tween Tweens::Scale(Handle<Transform> target, Vector3 to, float duration) {
-    return Member(target, &Transform::localScale, &Transform::localScale, to, duration);
+    return Placing(*target, Member(target, &Transform::localScale, &Transform::localScale, to, duration));
 }
 
 Tween Tweens::Scale(Handle<Transform> target, float to, float duration) {
@@ -90,12 +94,12 @@ Tween Tweens::PunchScale(Handle<Transform> target, Vector3 amount, float duratio
     Transform* hit = &*target;
     const auto read = [=] { return hit->localScale(); };
     const auto write = [=](Vector3 rest, float t) { hit->localScale(rest + amount * PunchWave(punch, duration, t)); };
-    return FromStart(target, duration, read, write).Eased(Ease::Linear);
+    return Placing(*target, FromStart(target, duration, read, write).Eased(Ease::Linear));
 }
 
 Tween Tweens::PunchPosition(Handle<Transform> target, Vector3 amount, float duration, Punch punch) {
     Transform* hit = &*target;
     const auto read = [=] { return hit->localPosition(); };
     const auto write = [=](Vector3 at, float t) { hit->localPosition(at + amount * PunchWave(punch, duration, t)); };
-    return FromStart(target, duration, read, write).Eased(Ease::Linear);
+    return Placing(*target, FromStart(target, duration, read, write).Eased(Ease::Linear));
 }

@@ -64,6 +64,7 @@ protected:
 private:
     friend class TweenRunner;
     friend class TweenSequence;
+    friend class Tweens;
 
     template <class Action>
     Tween IfActive(Action action) const;

@@ -21,8 +21,11 @@ void TweenNode::Advance(float seconds) {
     const double position = _elapsed - settings.delay;
     if (position >= totalDuration())
         Complete();
-    else if (position >= 0)
+    else if (position >= 0) {
+        const bool stepping = std::exchange(_stepping, true);
         MoveTo(position, Callbacks::Run);
+        _stepping = stepping;
+    }
 }
 
 void TweenNode::Seek(double position) {

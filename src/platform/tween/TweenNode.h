@@ -5,6 +5,8 @@
 
 #include <variant>
 
+class RectTransform;
+
 /// What a `Tween` points to: the clock, loops and ending that all kinds share. Only this folder includes it.
 /// An ended node stays in memory until the runner's next sweep, so any callback may end any tween.
 class TweenNode : public Tracked {
@@ -18,6 +20,8 @@ public:
         bool realTime = false;
         bool ambient = false;
         bool paused = false;
+        /// The element that it places, if it places one.
+        const RectTransform* placed = nullptr;
     };
 
     /// Whether the callbacks that a move passes are run.
@@ -57,6 +61,8 @@ protected:
 
     /// The eased progress at the moment `time` of one pass.
     float Progress(double time) const;
+    /// Whether the moment shown is a step of the clock, which a later one may stand for, and not a seek or the end.
+    bool stepping() const { return _stepping; }
 
     /// Of one pass.
     double _duration;
@@ -72,4 +78,5 @@ private:
     double _elapsed = 0;
     int64_t _pass = 0;
     bool _ended = false;
+    bool _stepping = false;
 };

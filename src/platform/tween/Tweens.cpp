@@ -1,10 +1,20 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/FlatTransform.h"
+#include "platform/core/Time.h"
 #include "platform/tween/TweenRunner.h"
+
+#include <array>
 
 namespace {
 
 /// A tween that hands its progress to a function, if it has one.
+///
+/// Where the ambient clock is slowed, as every drawn frame costs, an ambient one that places an element on a screen
+/// canvas shows a step only once a corner of the element has moved a pixel since the pose shown last, and until then
+/// shows that pose again: a step that moved it less would draw a frame that hardly differs. Each pose shown is that of
+/// its own moment; only some moments are passed over.
 class ProgressNode final : public TweenNode {
 public:
     ProgressNode(Lifetime target, float duration, std::function<void(float)> write)
@@ -13,15 +23,65 @@ public:
     }
 
 private:
-    void Show(double time, Callbacks) override { Write(Progress(time)); }
-    void Rewind() override { Write(0); }
+    using Corners = std::array<Vector2, 4>;
+
+    void Show(double time, Callbacks) override {
+        const float progress = Progress(time);
+        Write(progress);
+        const std::optional<Corners> corners = PacedCorners();
+        if (corners && stepping() && _shown && PixelsMoved(*corners, _shown->corners) < 1) {
+            Write(_shown->progress);
+            return;
+        }
+        _shown = corners ? std::optional<Shown>({progress, *corners}) : std::nullopt;
+    }
+
+    void Rewind() override {
+        _shown.reset();
+        Write(0);
+    }
 
     void Write(float progress) const {
         if (_write)
             _write(progress);
     }
 
+    /// On the screen, while the tween is paced.
+    std::optional<Corners> PacedCorners() const {
+        if (!settings.ambient || !settings.placed || Time::Instance().ambientRate <= 0 || !OnScreenCanvas())
+            return std::nullopt;
+        const Rect rect = settings.placed->rect();
+        const FlatTransform toScreen(settings.placed->localToWorld());
+        return Corners{toScreen(rect.min()), toScreen(Vector2(rect.max().x, rect.min().y)), toScreen(rect.max()),
+                       toScreen(Vector2(rect.min().x, rect.max().y))};
+    }
+
+    /// Whether a canvas, and so the screen, holds the element; a world canvas holds none.
+    bool OnScreenCanvas() const {
+        for (const Transform* at = settings.placed; at; at = at->parent()) {
+            const RectTransform* element = RectTransform::From(const_cast<Transform*>(at));
+            if (!element)
+                return false;
+            if (element->parts().canvas)
+                return true;
+        }
+        return false;
+    }
+
+    static float PixelsMoved(const Corners& now, const Corners& shown) {
+        float farthest = 0;
+        for (size_t corner = 0; corner < now.size(); ++corner)
+            farthest = std::max(farthest, glm::length(now[corner] - shown[corner]));
+        return farthest;
+    }
+
+    struct Shown {
+        float progress;
+        Corners corners;
+    };
+
     std::function<void(float)> _write;
+    std::optional<Shown> _shown;
 };
 
 } // namespace
@@ -32,6 +92,12 @@ Tween Tweens::After(Lifetime owner, float seconds, Tween::Callback callback) {
 
 Tween Tweens::Progress(Lifetime owner, float duration, std::function<void(float)> write) {
     return TweenRunner::Instance().Start(std::make_unique<ProgressNode>(owner, duration, std::move(write)));
+}
+
+Tween Tweens::Placing(Transform& placed, Tween tween) {
+    if (TweenNode* node = tween.node())
+        node->settings.placed = RectTransform::From(&placed);
+    return tween;
 }
 
 void Tweens::KillAll(Lifetime lifetime) {

@@ -102,6 +102,8 @@ public:
     static void Update();
 
 private:
+    /// Has an ambient tween that places an element on a screen canvas step once the element has moved a pixel.
+    static Tween Placing(Transform& placed, Tween tween);
     /// Hands `write` what `read` answered at the start, and the progress.
     template <class Read, class Write>
     static Tween FromStart(Lifetime owner, float duration, Read read, Write write) {

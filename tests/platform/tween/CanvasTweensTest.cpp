@@ -1,3 +1,4 @@
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Image.h"
 #include "platform/core/Time.h"
@@ -27,4 +28,40 @@ TEST_F(CanvasTweensTest, ASequenceGoesOnWhenAnElementIsDestroyedUnderIt) {
     Tweens::Update();
     EXPECT_EQ(group.alpha(), 0.5f);
     EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST_F(CanvasTweensTest, AnAmbientTweenOfAnElementOnTheScreenStepsByThePixelWhereTheClockIsSlowed) {
+    // The same breath on an element of a screen canvas, and on an object of the world, which is never paced.
+    SceneObject& canvas = SceneObject::Create<RectTransform>("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& button = SceneObject::Create<RectTransform>("Button", &canvas.transform());
+    RectTransform& element = *button.Get<RectTransform>();
+    element.FixSize({300, 100});
+    Transform& twin = SceneObject::Create("Twin").transform();
+    const Vector2 corner(150, 50);
+    for (const int rate : {20, 0}) {
+        Time::Instance() = Time{};
+        Time::Instance().ambientRate = rate;
+        for (Transform* breathing : {static_cast<Transform*>(&element), &twin}) {
+            breathing->localScale(Vector3(0.95f));
+            Tweens::Scale(*breathing, 1, 0.6f).Eased(Ease::InOutSine).Yoyo().Ambient().OwnedBy(canvas);
+        }
+        int passedOver = 0;
+        std::vector<float> moments;
+        for (int frame = 0; frame < 90; ++frame) {
+            Time::Instance().BeginFrame(1 / 60.0f);
+            Tweens::Update();
+            const float shown = element.localScale().x, now = twin.localScale().x;
+            moments.push_back(now);
+            // Each pose shown is that of a moment that the clock stepped to, and one passed over lies within a pixel.
+            EXPECT_THAT(moments, testing::Contains(shown)) << frame;
+            EXPECT_LT(std::abs(now - shown) * glm::length(corner), 1) << frame;
+            passedOver += shown != now;
+        }
+        if (rate > 0)
+            EXPECT_GT(passedOver, 0);
+        else
+            EXPECT_EQ(passedOver, 0);
+        Tweens::KillAll(canvas);
+    }
 }
