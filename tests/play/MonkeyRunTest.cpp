@@ -119,28 +119,35 @@ Save EndOfTheIsland() {
 const std::vector<Stage>& Stages() {
     // The first three stages keep the length that they have always run.
     static const std::vector<Stage> stages{
-        {.name = "Fresh", .longRunReaches = {}, .shortRunFrames = 4000},
+        {.name = "Fresh",
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "Plyfold LevelFailPopup",
+                            "SettingsScreen", "SkinScreen", "TestAdCard"},
+         .shortRunFrames = 4000},
         {.name = "MiddleLevels",
-         .longRunReaches = {},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard", "UnlockWheelPopup"},
          .save = {{"Plyfold.CompletedLevels", 12}, {"Plyfold.HighestLevel", 12}, {"Game.Currency", 350}},
          .shortRunFrames = 4000},
         {.name = "IslandOpen",
-         .longRunReaches = {},
+         .longRunReaches = {"AsyncLoading", "IslandBuildPanel", "Plyfold GameUi", "Plyfold LevelCompletePopup",
+                            "SettingsScreen", "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}},
          .shortRunFrames = 4000,
          .favours = {IslandButton},
          .purpose = {"Island"}},
-        // A player held at the start by the consent popup, who looks at what it asks before answering.
+        // A player held at the start by the consent popup, who reads what it offers before answering.
         {.name = "ConsentAsked",
-         .longRunReaches = {},
+         .longRunReaches = {"AsyncLoading", "GdprOptOutConfirmationScreen", "GdprOptOutPopup", "Plyfold GameUi",
+                            "Plyfold LevelCompletePopup", "SettingsScreen", "TestAdCard"},
          .country = "DE",
-         .favours = {"/GdprPopup/Window/Content/DetailsButton"},
+         .favours = {"/GdprPopup/Window/Content/DetailsButton", "/AgeDetailsButton"},
          .spares = {"/GdprPopup/Window/Content/StartButton"},
-         .purpose = {"GdprPopup", "GdprDetailsPopup"}},
+         .purpose = {"GdprPopup", "GdprDetailsPopup", "GdprPrivacyPolicyPopup"}},
         // A player who has given consent there finds the way to take it back in the settings, and there the forms that
         // ask for their data, which the world now and then fails; until told so, it leaves its choices unsaved.
         {.name = "ConsentGiven",
-         .longRunReaches = {},
+         .longRunReaches = {"AsyncLoading", "GdprAnalyticsPartnersPopup", "GdprOptOutConfirmationScreen",
+                            "Plyfold GameUi", "SettingsScreen", "SkinScreen", "TestAdCard"},
          .save = {{"Tessaro.Gdpr.Consent.Advertising", OptIn},
                   {"Tessaro.Gdpr.Consent.Analytics", OptIn},
                   {"Tessaro.Gdpr.Consent.Age", OptIn},
@@ -159,7 +166,8 @@ const std::vector<Stage>& Stages() {
         // rating popup, which a player who has rated the game from its menus is never asked; the level-complete popup
         // has one button there.
         {.name = "UsState",
-         .longRunReaches = {},
+         .longRunReaches = {"AppRatingPopup", "AsyncLoading", "Plyfold GameUi", "Plyfold LevelComplete1CtaPopup",
+                            "SettingsScreen", "TestAdCard"},
          .save = {{"Tessaro.Locale.Region", "US"},
                   {"Tessaro.Locale.SubRegion", "USCA"},
                   {"Plyfold.CompletedLevels", 13},
@@ -175,7 +183,8 @@ const std::vector<Stage>& Stages() {
          .aims = Aim::Wins,
          .purpose = {"GdprOptOutPopup", "GdprOptOutConfirmationScreen"}},
         {.name = "BeforeStacking",
-         .longRunReaches = {},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}},
          // Every other level a tower, so that towers come back to be compared.
          .overrides = {"Plyfold Config:IntervalStackLevels=2"},
@@ -184,7 +193,7 @@ const std::vector<Stage>& Stages() {
          .aims = Aim::Tower,
          .purpose = {"StackPlayerInputView", "Plyfold StackingLevelCompletePopup"}},
         {.name = "BeforeChallenge",
-         .longRunReaches = {},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}},
          // Every other level a challenge, so that one lost is followed soon by another to win.
          .overrides = {"Plyfold Config:ChallengeInterval=2"},
@@ -195,26 +204,29 @@ const std::vector<Stage>& Stages() {
          .purpose = {"Plyfold ChallengeGameUi", "Plyfold ChallengeCompletePopup", ChallengeLost}},
         // Its player often asks for a rewarded video, which is now and then not to be had.
         {.name = "FlakyAds",
-         .longRunReaches = {},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 14}, {"Plyfold.HighestLevel", 14}, {"Game.Currency", 900}},
          .world = World::FlakyAds,
          .favours = {"/SkipButton"},
          .purpose = {"NoAdsPopup"}},
         {.name = "FlakyNetwork",
-         .longRunReaches = {},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 10}, {"Plyfold.HighestLevel", 10}},
          .world = World::FlakyNetwork,
          .overrides = {"App Config:UseReachability=true"},
          .purpose = {"ReachabilityPopup"}},
         {.name = "IslandEnd",
-         .longRunReaches = {},
+         .longRunReaches = {"AsyncLoading", "Island", "IslandBuildPanel", "Plyfold GameUi", "SkinScreen", "TestAdCard"},
          .save = EndOfTheIsland(),
          // Its player builds on toward the last storeys, and opens the first area, whose last card offers the
          // lighthouse's; it goes on from the menu and from an unlocked ingredient to a level, which leads there.
          .favours = {IslandButton, "/BuildButton", "/Area1", "/buyButton", "/PlayButton", "/continueButton"},
          .purpose = {"IdleIslandUi"}},
         {.name = "Debug",
-         .longRunReaches = {},
+         .longRunReaches = {"AsyncLoading", "Island", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 1500}},
          .world = World::DebugPanel,
          .purpose = {"DebugPanel"}},
@@ -710,9 +722,16 @@ private:
             const auto ageIsOn = std::ranges::any_of(screen["switches"], [](const DriverAnswer& toggle) {
                 return toggle["path"].get_ref<const std::string&>().ends_with("/AgeSwitch") && toggle["on"] == true;
             });
-            const char* next = !HasReachedThePurpose() ? "/Content/DetailsButton"
-                               : ageIsOn               ? "/StartButton"
-                                                       : "/AgeButton";
+            // What it offers to read, by the popup and the button that opens it.
+            constexpr std::array<std::array<std::string_view, 2>, 2> Reads{
+                {{"GdprDetailsPopup", "/Content/DetailsButton"}, {"GdprPrivacyPolicyPopup", "/AgeDetailsButton"}}};
+            std::string_view next = ageIsOn ? "/StartButton" : "/AgeButton";
+            for (const auto& [popup, opener] : Reads)
+                if (std::ranges::find(GetParam().purpose, popup) != GetParam().purpose.end() &&
+                    !_watch.screens().contains(std::string(popup))) {
+                    next = opener;
+                    break;
+                }
             for (const DriverAnswer& control : screen["controls"])
                 if (control["path"].get<std::string>().ends_with(next))
                     return MonkeyMoves::TapOn(control);
