@@ -113,8 +113,8 @@ MonkeyMove MonkeyMoves::DragOrSolve(const DriverAnswer& board, bool isTutorial) 
     // first left to settle: a level that has just come in behind the menu, or a screen that is still leaving it, takes
     // no drag for a moment, and a solution that misses its first fold ends on a wrong move. After it, the dish is given
     // time to reach its plate.
-    constexpr int SolvesInTen = 5;
-    if (Between(1, 10) <= SolvesInTen)
+    constexpr int FreshBoardsPerSolve = 4;
+    if (Between(1, FreshBoardsPerSolve) == 1)
         if (std::string drags = SolutionDrags(board, isTutorial); !drags.empty())
             return {"wait 1\n" + drags + "\nwait 1.5"};
     return DragStack(board["stacks"]);

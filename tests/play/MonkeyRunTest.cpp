@@ -1,8 +1,9 @@
 // A seeded monkey plays the real game from saves and settings that lead into each part of it, and after each move
 // checks that nothing was caught, that no balance went below zero, and now and then that a playable level can still be
 // reached, where the live entities, objects and tweens must not have grown. Each of its restarts must keep what was
-// saved. At the end of a stage it lists the screens and popups it reached, and fails naming those of the stage's own
-// list that it missed, so that a change that hides a screen from the monkey shows.
+// saved. At the end of a stage it lists the screens and popups it reached, and fails naming those that it missed of
+// what the stage exists for, which it steers toward, and in a long run of what such a run is known to reach besides, so
+// that a change that hides a screen from the monkey shows.
 //
 // PLYFOLD_MONKEY_FRAMES sets the frames of each stage (a short run by default) and PLYFOLD_MONKEY_SEED the seed;
 // PLYFOLD_MONKEY_KEEP_GOING=1 makes a long run go on past a finding, and PLYFOLD_MONKEY_TRACE=1 prints each command as
@@ -40,8 +41,7 @@ enum class World {
     FlakyAds,
     /// The network drops away and comes back, seen by the reachability checks and by the device.
     FlakyNetwork,
-    /// A tester's run, whose debug panel is opened now and then and closed again with its options left alone, and
-    /// whose tester now and then fails a level by its option, the only way that a normal board is lost.
+    /// A tester's run, whose debug panel is opened now and then and closed again with its options left alone.
     DebugPanel,
     /// The player's requests for their data reach a server that now takes them, now answers with an error.
     FlakyDataRequests,
@@ -56,15 +56,17 @@ enum class Aim {
     Tower,
     /// A challenge: now and then solved, and now and then thrown away, so that challenges are won and lost.
     Challenge,
-    /// A normal board: now and then solved, so that the wins come that lead on to what follows them.
+    /// A normal board: solved in the first half of the run and now and then once the purpose has been reached, so
+    /// that the wins come that lead on to what follows them.
     Wins,
 };
 
 struct Stage {
     std::string_view name;
-    /// The screens and popups that its short run, or a longer one, must reach: those that the short run reached with
-    /// each of the seeds 1 to 8, among them the one that the stage exists for.
-    std::vector<std::string_view> reaches;
+    /// The screens and popups besides its purpose that a long run must reach: those that the long run with seed 1
+    /// reached and that at least half of the short runs with seeds 1 to 30 reached too, so that a run many times as
+    /// long misses one only by a rare draw.
+    std::vector<std::string_view> longRunReaches;
     Save save = {};
     std::string_view country = "JP";
     World world = World::Calm;
@@ -80,7 +82,8 @@ struct Stage {
     std::vector<std::string_view> spares = {};
     Aim aims = Aim::None;
     /// What the stage exists for: the screens and popups that its player must reach, and until then steers toward
-    /// harder, and leaves links to other levels alone, since they would take it away from there.
+    /// harder (in the second half of its run always, whenever it can), and leaves links to other levels alone, since
+    /// they would take it away from there.
     std::vector<std::string_view> purpose = {};
 };
 
@@ -90,7 +93,7 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 
 constexpr int32_t OptIn = 1;
 constexpr std::string_view ChallengeLost = "Plyfold ChallengeFailPopup";
-constexpr std::string_view LevelLost = "Plyfold LevelFailPopup";
+constexpr std::string_view MainMenu = "Plyfold MainMenu";
 /// The level's way to the island.
 constexpr std::string_view IslandButton = "/IdleButton";
 
@@ -117,24 +120,34 @@ const std::vector<Stage>& Stages() {
     // The first three stages keep the length that they have always run.
     static const std::vector<Stage> stages{
         {.name = "Fresh",
-         .reaches = {"Plyfold MainMenu", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen", "TestAdCard",
-                     "AsyncLoading"},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "Plyfold LevelFailPopup",
+                            "SettingsScreen", "SkinScreen", "TestAdCard"},
          .shortRunFrames = 4000},
         {.name = "MiddleLevels",
-         .reaches = {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "SkinScreen", "TestAdCard", "AsyncLoading"},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard", "UnlockWheelPopup"},
          .save = {{"Plyfold.CompletedLevels", 12}, {"Plyfold.HighestLevel", 12}, {"Game.Currency", 350}},
          .shortRunFrames = 4000},
         {.name = "IslandOpen",
-         .reaches = {"Plyfold MainMenu", "Plyfold LevelCompletePopup", "AsyncLoading"},
+         .longRunReaches = {"AsyncLoading", "IslandBuildPanel", "Plyfold GameUi", "Plyfold LevelCompletePopup",
+                            "SettingsScreen", "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 24}, {"Plyfold.HighestLevel", 24}, {"Game.Currency", 4000}},
          .shortRunFrames = 4000,
          .favours = {IslandButton},
          .purpose = {"Island"}},
-        {.name = "ConsentAsked", .reaches = {"GdprPopup", "GdprDetailsPopup", "Plyfold MainMenu"}, .country = "DE"},
+        // A player held at the start by the consent popup, who reads what it offers before answering.
+        {.name = "ConsentAsked",
+         .longRunReaches = {"AsyncLoading", "GdprOptOutConfirmationScreen", "GdprOptOutPopup", "Plyfold GameUi",
+                            "Plyfold LevelCompletePopup", "SettingsScreen", "TestAdCard"},
+         .country = "DE",
+         .favours = {"/GdprPopup/Window/Content/DetailsButton", "/AgeDetailsButton"},
+         .spares = {"/GdprPopup/Window/Content/StartButton"},
+         .purpose = {"GdprPopup", "GdprDetailsPopup", "GdprPrivacyPolicyPopup"}},
         // A player who has given consent there finds the way to take it back in the settings, and there the forms that
         // ask for their data, which the world now and then fails; until told so, it leaves its choices unsaved.
         {.name = "ConsentGiven",
-         .reaches = {"Plyfold MainMenu", "SettingsScreen", "GdprDeleteDataPopup"},
+         .longRunReaches = {"AsyncLoading", "GdprAnalyticsPartnersPopup", "GdprOptOutConfirmationScreen",
+                            "Plyfold GameUi", "SettingsScreen", "SkinScreen", "TestAdCard"},
          .save = {{"Tessaro.Gdpr.Consent.Advertising", OptIn},
                   {"Tessaro.Gdpr.Consent.Analytics", OptIn},
                   {"Tessaro.Gdpr.Consent.Age", OptIn},
@@ -144,25 +157,34 @@ const std::vector<Stage>& Stages() {
          .world = World::FlakyDataRequests,
          // The way to the forms is long, and a restart or a level's end takes a player away from them.
          .shortRunFrames = 4000,
-         .favours = {"/SettingsButton", "/GdprButton", "/DeleteDataButton", "/EmailInputLabel", "/SendRequestButton"},
+         .favours = {"/PauseButton", "/SettingsButton", "/GdprButton", "/DeleteDataButton", "/EmailInputLabel",
+                     "/SendRequestButton"},
          .spares = {"/GdprOptOutPopup/Window/Content/SaveButton"},
-         .purpose = {"GdprOptOutPopup", "GdprFailPopup"}},
-        // A state with privacy rules of its own, one win before the rating popup, which a player who has rated the
-        // game from its menus is never asked; the level-complete popup has one button there.
+         .purpose = {"GdprOptOutPopup", "GdprDeleteDataPopup", "GdprFailPopup"}},
+        // A state with privacy rules of its own: its settings offer the privacy button, and its opt-out popup shows a
+        // player as in until they opt out, which the confirmation screen then explains. It is one win before the
+        // rating popup, which a player who has rated the game from its menus is never asked; the level-complete popup
+        // has one button there.
         {.name = "UsState",
-         .reaches = {"Plyfold MainMenu", "AsyncLoading"},
+         .longRunReaches = {"AppRatingPopup", "AsyncLoading", "Plyfold GameUi", "Plyfold LevelComplete1CtaPopup",
+                            "SettingsScreen", "TestAdCard"},
          .save = {{"Tessaro.Locale.Region", "US"},
                   {"Tessaro.Locale.SubRegion", "USCA"},
                   {"Plyfold.CompletedLevels", 13},
                   {"Plyfold.HighestLevel", 13}},
          .country = "US",
          .overrides = {"Plyfold LevelConfig:DoubleCtaOnLevelEnd=false"},
-         .favours = {"/ContinueButton"},
+         // Its wins, and the ads after them, take their time before the way to the menu is pressed.
+         .shortRunFrames = 4000,
+         // The way from a level to the menu, and from there to the opt-out popup and its choices.
+         .favours = {"/PauseButton", "/SettingsButton", "/GdprButton", "/AdvertisingButton", "/AnalyticsButton",
+                     "/GdprOptOutPopup/Window/Content/SaveButton", "/ContinueButton"},
          .spares = {"/RateButton"},
          .aims = Aim::Wins,
-         .purpose = {"Plyfold LevelComplete1CtaPopup", "AppRatingPopup"}},
+         .purpose = {"GdprOptOutPopup", "GdprOptOutConfirmationScreen"}},
         {.name = "BeforeStacking",
-         .reaches = {"Plyfold MainMenu"},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}},
          // Every other level a tower, so that towers come back to be compared.
          .overrides = {"Plyfold Config:IntervalStackLevels=2"},
@@ -171,36 +193,43 @@ const std::vector<Stage>& Stages() {
          .aims = Aim::Tower,
          .purpose = {"StackPlayerInputView", "Plyfold StackingLevelCompletePopup"}},
         {.name = "BeforeChallenge",
-         .reaches = {"Plyfold MainMenu"},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}},
          // Every other level a challenge, so that one lost is followed soon by another to win.
          .overrides = {"Plyfold Config:ChallengeInterval=2"},
          .shortRunFrames = 4000,
+         // The ways on from the menu and from the ends of levels, to the next challenge.
+         .favours = {"/PlayButton", "/ContinueButton", "/continueButton"},
          .aims = Aim::Challenge,
          .purpose = {"Plyfold ChallengeGameUi", "Plyfold ChallengeCompletePopup", ChallengeLost}},
         // Its player often asks for a rewarded video, which is now and then not to be had.
         {.name = "FlakyAds",
-         .reaches = {"Plyfold MainMenu"},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 14}, {"Plyfold.HighestLevel", 14}, {"Game.Currency", 900}},
          .world = World::FlakyAds,
          .favours = {"/SkipButton"},
          .purpose = {"NoAdsPopup"}},
         {.name = "FlakyNetwork",
-         .reaches = {"ReachabilityPopup", "Plyfold MainMenu", "AsyncLoading"},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 10}, {"Plyfold.HighestLevel", 10}},
          .world = World::FlakyNetwork,
-         .overrides = {"App Config:UseReachability=true"}},
+         .overrides = {"App Config:UseReachability=true"},
+         .purpose = {"ReachabilityPopup"}},
         {.name = "IslandEnd",
-         .reaches = {"Island", "Plyfold MainMenu", "TestAdCard", "AsyncLoading"},
+         .longRunReaches = {"AsyncLoading", "Island", "IslandBuildPanel", "Plyfold GameUi", "SkinScreen", "TestAdCard"},
          .save = EndOfTheIsland(),
          // Its player builds on toward the last storeys, and opens the first area, whose last card offers the
-         // lighthouse's.
-         .favours = {IslandButton, "/BuildButton", "/Area1", "/buyButton"},
+         // lighthouse's; it goes on from the menu and from an unlocked ingredient to a level, which leads there.
+         .favours = {IslandButton, "/BuildButton", "/Area1", "/buyButton", "/PlayButton", "/continueButton"},
          .purpose = {"IdleIslandUi"}},
         {.name = "Debug",
-         .reaches = {"DebugPanel", "Plyfold MainMenu", LevelLost},
+         .longRunReaches = {"AsyncLoading", "Island", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard"},
          .save = {{"Plyfold.CompletedLevels", 20}, {"Plyfold.HighestLevel", 20}, {"Game.Currency", 1500}},
-         .world = World::DebugPanel},
+         .world = World::DebugPanel,
+         .purpose = {"DebugPanel"}},
     };
     return stages;
 }
@@ -244,6 +273,7 @@ protected:
     }
 
     void Play(int64_t frames) {
+        _runFrames = frames;
         // A start without the network, which comes back soon: the game is held behind its offline popup early, even
         // in a short run.
         if (GetParam().world == World::FlakyNetwork)
@@ -266,24 +296,32 @@ protected:
             }
         }
         ReturnToLevel();
+        PlayALevelAgain();
         Report();
         Reached().insert(_watch.screens().begin(), _watch.screens().end());
     }
 
-    /// The screens and popups of all the stages that ran, apart from what shows above them.
+    /// The screens and popups of all the stages that ran, apart from what shows above them and from what a player
+    /// never sees as a screen of its own.
     static void TearDownTestSuite() {
         static const std::set<std::string> Overlays{"AsyncLoading", "TestAdCard", "DebugPanel"};
-        std::vector<std::string> game, overlays;
+        // A card of the build panel, like the panel's other cards, and the fail popup of a normal board, which only a
+        // tester's option brings, since a normal board cannot be lost by play.
+        static const std::set<std::string> Others{"IdleIslandUi", "Plyfold LevelFailPopup"};
+        std::vector<std::string> game, overlays, others;
         for (const std::string& screen : Reached())
-            (Overlays.contains(screen) ? overlays : game).push_back(screen);
+            (Overlays.contains(screen) ? overlays : Others.contains(screen) ? others : game).push_back(screen);
         fmt::print(stderr,
                    "monkey in all: {} screens and popups of the game, each template counted once (the island's map "
-                   "and its layers as one screen, Island, and its build panel and the upgrade card in it apart; "
-                   "LevelCompletePopup and LevelComplete1CtaPopup are two templates, so two popups; the levels in "
-                   "play by the HUD of their kind: Plyfold GameUi on a normal board and a tower, Plyfold "
-                   "ChallengeGameUi in its place in a challenge, and a tower's own StackPlayerInputView): {}; and {} "
-                   "overlays above them: {}\n",
-                   game.size(), fmt::join(game, ", "), overlays.size(), fmt::join(overlays, ", "));
+                   "and its layers as one screen, Island, and apart from it IslandBuildPanel, the panel that the "
+                   "player opens over the map once an area is chosen; LevelCompletePopup and LevelComplete1CtaPopup "
+                   "are two templates, so two popups; the levels in play by the HUD of their kind: Plyfold GameUi on "
+                   "a normal board and a tower, Plyfold ChallengeGameUi in its place in a challenge, and "
+                   "StackPlayerInputView, the input view of a tower, as a tower in play): {}; {} overlays above them: "
+                   "{}; and {} not counted, the build panel's island upgrade card and the fail popup that only the "
+                   "debug option brings: {}\n",
+                   game.size(), fmt::join(game, ", "), overlays.size(), fmt::join(overlays, ", "), others.size(),
+                   fmt::join(others, ", "));
         Reached().clear();
     }
 
@@ -302,12 +340,14 @@ protected:
                    _watch.screens().size(), screens);
     }
 
-    /// The stage's list holds for its short run and any longer one. A long run has also compared the kind of level
-    /// that it aims at, and a flaky network has gone offline again after its first outage.
+    /// The stage's purpose, and the menu that its start opens on, hold for its short run and any longer one, and the
+    /// run has compared a level with one played before. A long run has also reached its long list, compared the kind
+    /// of level that it aims at, and a flaky network has gone offline again after its first outage.
     void ExpectTheReach(int64_t frames) const {
         if (frames < GetParam().shortRunFrames)
             return;
         const bool isLong = frames >= LongRunShortRuns * GetParam().shortRunFrames;
+        EXPECT_GT(_watch.comparisons(), 0) << "No level was compared with the same one played before.";
         if (isLong) {
             if (GetParam().aims == Aim::Tower) {
                 EXPECT_GT(_watch.comparisonsOf("Stack"), 0) << "No tower was compared with an earlier one.";
@@ -320,8 +360,12 @@ protected:
             }
         }
         std::vector<std::string_view> missed;
-        std::vector<std::string_view> expected = GetParam().reaches;
-        expected.insert(expected.end(), GetParam().purpose.begin(), GetParam().purpose.end());
+        std::vector<std::string_view> expected = GetParam().purpose;
+        // A start that the consent popup does not hold opens on the main menu.
+        if (!AsksConsent())
+            expected.push_back(MainMenu);
+        if (isLong)
+            expected.insert(expected.end(), GetParam().longRunReaches.begin(), GetParam().longRunReaches.end());
         for (std::string_view screen : expected)
             if (!_watch.screens().contains(std::string(screen)))
                 missed.push_back(screen);
@@ -399,11 +443,17 @@ private:
                 if (control["path"].get<std::string>().ends_with("/RetryButton"))
                     return MonkeyMove{MonkeyMoves::TapOn(control)};
         }
-        // Until it has reached what it exists for, a stage's player keeps to its kind of level whenever it is in sight.
-        if (inSight && GetParam().aims != Aim::None && (!HasReachedThePurpose() || _moves.Between(0, 3) > 0))
+        // In the second half of its run, a player still short of its purpose takes a favoured control whenever one
+        // is in reach, one of them at random, so that no draw of the seed keeps it away.
+        const bool presses = !HasReachedThePurpose() && 2 * _frames >= _runFrames;
+        // Until it has reached what it exists for, a stage's player keeps to its kind of level whenever it is in sight,
+        // and then one move in so many. Wins that are not what it exists for give way to its favours in time.
+        const bool aims = HasReachedThePurpose() ? _moves.Between(1, 4) == 1 : GetParam().aims != Aim::Wins || !presses;
+        if (inSight && GetParam().aims != Aim::None && aims)
             if (std::optional<MonkeyMove> aimed = Aimed())
                 return aimed;
         const int favours = HasReachedThePurpose() ? MovesBetweenFavours : MovesBetweenFavours / 2;
+        std::vector<std::string> inReach;
         for (const DriverAnswer& control : screen["controls"]) {
             const auto path = control["path"].get<std::string>();
             // A favoured text box is filled in while it shows its placeholder, with an address that any form takes.
@@ -415,11 +465,17 @@ private:
                 }))
                 continue;
             for (std::string_view favoured : GetParam().favours)
-                if (path.ends_with(favoured) && _moves.Between(1, favours) == 1)
-                    return MonkeyMove{MonkeyMoves::TapOn(control) + (isTextBox ? "\ntype player@example.org" : "") +
-                                      (HasReachedThePurpose() ? "" : "\nwait 1")};
+                if (path.ends_with(favoured) && (presses || _moves.Between(1, favours) == 1)) {
+                    std::string move = MonkeyMoves::TapOn(control) + (isTextBox ? "\ntype player@example.org" : "") +
+                                       (HasReachedThePurpose() ? "" : "\nwait 1");
+                    if (!presses)
+                        return MonkeyMove{std::move(move)};
+                    inReach.push_back(std::move(move));
+                }
         }
-        return {};
+        if (inReach.empty())
+            return {};
+        return MonkeyMove{inReach[_moves.Between(0, static_cast<int>(inReach.size()) - 1)]};
     }
 
     /// A careful move on the kind of level that the stage aims at, or nothing off such a level.
@@ -437,6 +493,8 @@ private:
             return {};
         case Aim::Tower:
             return type == "Stack" ? AimedDrop() : std::nullopt;
+        case Aim::Wins:
+            return type == "Normal" ? Solved(board) : std::nullopt;
         case Aim::Challenge:
             // The levels between two challenges are won on the way to the next.
             if (type == "Normal" && !HasReachedThePurpose())
@@ -448,8 +506,6 @@ private:
                 (HasReachedThePurpose() && _moves.Between(0, 3) == 0))
                 return ThrownAway();
             return Solved(board);
-        case Aim::Wins:
-            return type == "Normal" ? Solved(board) : std::nullopt;
         }
         return {};
     }
@@ -570,12 +626,7 @@ private:
             return _dataRequests->Serve("/delete", {.status = status});
         }
         case World::DebugPanel: {
-            // A normal board is failed by the option that a tester has for it: whenever it is in play until its popup
-            // has been seen, and then now and then.
-            const bool failsOften = !_watch.screens().contains(std::string(LevelLost));
-            if ((failsOften || _moves.Between(0, 3) == 0) && OnPlainLevel() && Send("board")["type"] == "Normal")
-                return Do("option LevelFail");
-            // Otherwise only looked at: its other options may wipe the save on purpose.
+            // Only looked at: its options may wipe the save on purpose.
             Do("key F1");
             if (Input::overlay())
                 _watch.SeeOverlay("DebugPanel");
@@ -619,6 +670,16 @@ private:
             _watch.SeeOverlay("AsyncLoading");
     }
 
+    /// A level started twice from its start by a link, and compared each time it is settled, so that even a short run
+    /// compares a level with the same one played before.
+    void PlayALevelAgain() {
+        constexpr int Level = 5;
+        for (int time = 0; time < 2; ++time) {
+            Do(fmt::format("link plyfold://open?level={}", Level));
+            ReturnToLevel();
+        }
+    }
+
     /// Leaves whatever is open by the way a player would, until a level can be played.
     void ReturnToLevel() {
         // Enough to sit through a few ads and the entrances of a few popups.
@@ -655,6 +716,26 @@ private:
 
     std::string WayOut(int tries) {
         const DriverAnswer screen = Send("screen");
+        // A player held at the start by the consent popup answers it, once it has looked at what it asks if that is
+        // what the stage exists for: old enough, and on. Its start button is in reach only once the age switch is on.
+        if (!screen["modals"].empty() && screen["modals"].back() == "GdprPopup") {
+            const auto ageIsOn = std::ranges::any_of(screen["switches"], [](const DriverAnswer& toggle) {
+                return toggle["path"].get_ref<const std::string&>().ends_with("/AgeSwitch") && toggle["on"] == true;
+            });
+            // What it offers to read, by the popup and the button that opens it.
+            constexpr std::array<std::array<std::string_view, 2>, 2> Reads{
+                {{"GdprDetailsPopup", "/Content/DetailsButton"}, {"GdprPrivacyPolicyPopup", "/AgeDetailsButton"}}};
+            std::string_view next = ageIsOn ? "/StartButton" : "/AgeButton";
+            for (const auto& [popup, opener] : Reads)
+                if (std::ranges::find(GetParam().purpose, popup) != GetParam().purpose.end() &&
+                    !_watch.screens().contains(std::string(popup))) {
+                    next = opener;
+                    break;
+                }
+            for (const DriverAnswer& control : screen["controls"])
+                if (control["path"].get<std::string>().ends_with(next))
+                    return MonkeyMoves::TapOn(control);
+        }
         // An ad is mostly sat through: closed early, it pays nothing, and the button that showed it is still there.
         if (screen["ad"] == true && _moves.Between(1, 6) > 1)
             return "wait 1";
@@ -754,6 +835,8 @@ private:
     /// The frame at which the network comes back.
     int64_t _outageEnds = 0;
     int64_t _frames = 0, _processFrames = 0, _nextReport = FramesBetweenReports;
+    /// The frames that the run plays.
+    int64_t _runFrames = 0;
     int _moveCount = 0, _restarts = 0;
     /// Whether the offline popup is up, whether it has been, and how often it has come up again since.
     bool _showsOffline = false, _hasBeenOffline = false;
