@@ -1,7 +1,5 @@
 #include "platform/render/EdgeAreas.h"
 
-#include "platform/render/Covering.h"
-
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
@@ -28,6 +26,37 @@ Vector3 Corner(const Bounds& bounds, int corner) {
     return {corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
             corner & 4 ? bounds.max.z : bounds.min.z};
 }
+
+/// Gathers the pixels that what lies between points of the world may cover.
+class Covering {
+public:
+    explicit Covering(const CameraPass& pass) : _pass(pass) {}
+
+    /// Returns false when the point is behind the eye, and so the whole view may be covered.
+    bool Add(Vector3 point) {
+        const Vector4 clip = _pass.toClip * Vector4(point, 1);
+        if (clip.w <= 0)
+            return false;
+        const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(_pass.size);
+        _low = glm::min(_low, pixel);
+        _high = glm::max(_high, pixel);
+        return true;
+    }
+
+    /// Adds what was covered since the last time, if any of it is in view.
+    void Close(std::vector<Area>& areas) {
+        const Vector2Int min = glm::max(Vector2Int(glm::floor(_low)) - Reach, 0),
+                         max = glm::min(Vector2Int(glm::ceil(_high)) + Reach, _pass.size);
+        if (glm::all(glm::lessThan(min, max)))
+            areas.push_back({min, max});
+        _low = Vector2(std::numeric_limits<float>::max());
+        _high = Vector2(std::numeric_limits<float>::lowest());
+    }
+
+private:
+    const CameraPass& _pass;
+    Vector2 _low{std::numeric_limits<float>::max()}, _high{std::numeric_limits<float>::lowest()};
+};
 
 /// Whether the triangles of `mesh` cover one side of its bounds wholly, as those of a box do: the side across `axis`,
 /// at the bounds' largest value or their smallest. It is looked for only in a small mesh.
@@ -122,7 +151,7 @@ Damage EdgeAreas(const CameraPass& pass) {
     if (!filled)
         return Damage::Whole();
     std::vector<Area> areas;
-    Covering covering(pass, Reach);
+    Covering covering(pass);
     for (const auto& draw : pass.draws) {
         if (const auto* quads = std::get_if<QuadDraw>(&draw)) {
             for (const QuadList::Batch& batch : pass.quads.batches().subspan(quads->firstBatch, quads->batchCount))

@@ -2,7 +2,6 @@
 
 #include "platform/render/EdgeAreas.h"
 #include "platform/render/Layer.h"
-#include "platform/render/ShadowReach.h"
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -189,7 +188,6 @@ void GlDevice::DrawCameras(const DrawList& list) {
     _statistics = {};
     _textures.Sweep();
     _meshes.Sweep();
-    _shadowReach.Sweep();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -243,9 +241,6 @@ void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target, int sample
     // The alpha of a picture whose edges are smoothed after says what must stay sharp. See-through meshes leave it as
     // it stands, so that a sign behind smoke stays sharp; world quads lower it.
     const bool marksSharp = _screenSmoothed && !pass.target;
-    // Shadows cost a software rasteriser dear. Water, most of the picture where there is a sea, casts none, and is
-    // drawn without looking them up wherever none can fall.
-    const ShadowReach::Areas shadowReach = _samplesAreDear ? _shadowReach.Of(pass) : ShadowReach::Areas{};
     for (const Damage::Area& area : areas) {
         glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
         ClearTo(pass.target ? pass.background : Opaque(pass.background));
@@ -253,12 +248,8 @@ void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target, int sample
             glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         for (const auto& draw : pass.draws) {
             if (const auto* mesh = std::get_if<MeshDraw>(&draw)) {
-                if (inPart && !Reaches(pass, *mesh, area))
-                    continue;
-                if (shadowReach.sunlit.empty() || mesh->material.shading != Shading::Water)
+                if (!inPart || Reaches(pass, *mesh, area))
                     _meshes.Draw(pass, *mesh);
-                else
-                    DrawInReach(pass, *mesh, shadowReach, area, inPart);
             } else {
                 DrawWorldQuads(pass, std::get<QuadDraw>(draw), marksSharp);
             }
@@ -269,22 +260,6 @@ void GlDevice::DrawPass(const CameraPass& pass, RenderTarget& target, int sample
     glDisable(GL_SCISSOR_TEST);
     for (const Damage::Area& area : areas)
         target.End(area.min, area.max);
-}
-
-void GlDevice::DrawInReach(const CameraPass& pass, const MeshDraw& mesh, const ShadowReach::Areas& reach,
-                           const Damage::Area& area, bool inPart) {
-    glEnable(GL_SCISSOR_TEST);
-    for (const bool shaded : {true, false})
-        for (const Damage::Area& each : shaded ? reach.shaded : reach.sunlit) {
-            const Damage::Area part{glm::max(each.min, area.min), glm::min(each.max, area.max)};
-            if (part.size() == 0 || !Reaches(pass, mesh, part))
-                continue;
-            glScissor(part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y);
-            _meshes.Draw(pass, mesh, shaded);
-        }
-    glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
-    if (!inPart)
-        glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/render/Damage.h"
-#include "platform/render/ShadowReach.h"
 #include "platform/render/gl/Backdrop.h"
 #include "platform/render/gl/EdgeSmoother.h"
 #include "platform/render/gl/GlContext.h"
@@ -45,9 +44,6 @@ private:
     void DrawCameras(const DrawList& list);
     /// Draws all of the pass, or only the meshes that reach `areas` of it, within those.
     void DrawPass(const CameraPass& pass, RenderTarget& target, int samples, std::span<const Damage::Area> areas = {});
-    /// Draws `mesh` in each part of `area`, looking shadows up only in the parts that `reach` says they may fall in.
-    void DrawInReach(const CameraPass& pass, const MeshDraw& mesh, const ShadowReach::Areas& reach,
-                     const Damage::Area& area, bool inPart);
     void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp);
     /// Draws into the bound framebuffer, within `area` of the screen at `corner` of it, the scene's picture and the
     /// overlay, the layer alone when one is being kept; or the kept layer and the overlay above it. With `reach`, the
@@ -68,7 +64,6 @@ private:
     Graphics::Statistics _statistics;
     TextureStore _textures;
     MeshPainter _meshes{_textures, _statistics};
-    ShadowReach _shadowReach;
     QuadPainter _quads{_textures, _statistics};
     SampledBuffers _sampledBuffers;
     RenderTarget _screen;

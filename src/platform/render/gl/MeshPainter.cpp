@@ -66,10 +66,10 @@ void MeshPainter::Prepare(const CameraPass& pass) {
         DrawShadowMap(pass);
 }
 
-void MeshPainter::Draw(const CameraPass& pass, const MeshDraw& draw, bool shaded) {
+void MeshPainter::Draw(const CameraPass& pass, const MeshDraw& draw) {
     const Material& material = draw.material;
     const Shading shading = material.shading;
-    const bool shadowed = shaded && shading != Shading::Unlit && !pass.shadowCasters.empty();
+    const bool shadowed = shading != Shading::Unlit && !pass.shadowCasters.empty();
     const Uniforms uniforms{
         _surfaceShader.Use({shading == Shading::Lit, shading == Shading::Ground, shading == Shading::Water,
                             material.texture != nullptr, shadowed, pass.air.fog})};

@@ -13,8 +13,7 @@ public:
 
     /// Uploads the instances and draws the shadow map. It comes before the pass's target is bound.
     void Prepare(const CameraPass& pass);
-    /// Looks up no shadow unless `shaded`, for where none can fall.
-    void Draw(const CameraPass& pass, const MeshDraw& draw, bool shaded = true);
+    void Draw(const CameraPass& pass, const MeshDraw& draw);
 
     /// Drops the copies of meshes that are gone. Call it before each drawing, since addresses are used again.
     void Sweep();
