@@ -309,20 +309,6 @@ TEST_F(DrawingTest, SpritesGlyphsAndPlainQuadsShareACallUntilClipped) {
         EXPECT_THAT(picture.at(at.x, at.y), LooksLike(color)) << at.x << ", " << at.y;
 }
 
-TEST_F(DrawingTest, ALargeItemThatNeedsNoTextureIsDrawnAloneInItsPlaceInTheBatch) {
-    Screen::Instance() = {200, 200};
-    const auto green = std::make_shared<Texture>(Picture(2, 2, Green));
-    overlay.Add(Quad::Upright({0, 0, 20, 20}, {0, 0, 1, 1}, White), green);
-    overlay.Add(Quad::Upright({0, 0, 200, 200}, {}, {255, 0, 0, 128}));
-    overlay.Add(Quad::Upright({100, 100, 20, 20}, {0, 0, 1, 1}, White), green);
-
-    const Picture picture = Draw();
-    EXPECT_EQ(Graphics::statistics().overlayDrawCalls, 3);
-    EXPECT_THAT(picture.at(10, 10), LooksLike(Color32{128, 127, 0})) << "beneath the dimmer";
-    EXPECT_THAT(picture.at(110, 110), LooksLike(Green)) << "above it";
-    EXPECT_THAT(picture.at(60, 60), LooksLike(Color32{128, 0, 127}));
-}
-
 TEST_F(DrawingTest, APictureTooLargeForTheDeviceIsStillShown) {
     constexpr int BeyondAnyDevice = 100'001;
     Picture strip(BeyondAnyDevice, 1, Red);

@@ -26,9 +26,6 @@ void ClearWindow(const DrawList& list, Vector2Int windowSize) {
         ClearTo(Opaque(list.screen.background));
 }
 
-/// The pixels of a canvas item, a square of 128 a side, that pay for a draw call of its own with a cheaper shader.
-constexpr float OwnCallArea = 128 * 128;
-
 /// The most areas of a camera's texture that are remembered as up to date; past it, only the newest.
 constexpr size_t MostHeldAreas = 8;
 
@@ -308,8 +305,8 @@ void GlDevice::Compose(const DrawList& list, const Damage::Area& area, Vector2In
         batch.first = first;
         batch.count = last - first;
         ScissorTo(batch.clip.value_or(whole).Intersection(whole).Intersection(within), corner);
-        _statistics.overlayDrawCalls +=
-            _quads.Draw(batch, glm::ortho(0.0f, whole.width, 0.0f, whole.height), OwnCallArea);
+        _quads.Draw(batch, glm::ortho(0.0f, whole.width, 0.0f, whole.height));
+        ++_statistics.overlayDrawCalls;
     }
 }
 

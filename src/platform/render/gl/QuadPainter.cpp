@@ -50,17 +50,6 @@ Vector3 InkOf(const QuadList::Item& item) {
         return {0, 0, item.paint == QuadList::Paint::Sprite ? 1 : 0};
     return {0.5f - item.style.thickness, item.style.softness, -1};
 }
-
-/// Of the rectangle round the quad, within `clip`.
-float AreaOf(const QuadList::Item& item, const std::optional<Rect>& clip) {
-    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Quad::Corner& corner : item.quad.corners) {
-        low = glm::min(low, corner.position);
-        high = glm::max(high, corner.position);
-    }
-    const Rect around = Rect::MinMax(low, high), within = clip ? around.Intersection(*clip) : around;
-    return within.empty() ? 0 : within.width * within.height;
-}
 } // namespace
 
 QuadPainter::QuadPainter(TextureStore& textures, Graphics::Statistics& statistics)
@@ -76,19 +65,9 @@ QuadPainter::QuadPainter(TextureStore& textures, Graphics::Statistics& statistic
 
 void QuadPainter::Upload(const QuadList& quads) {
     _corners.clear();
-    _needs.clear();
-    _areas.clear();
-    for (const QuadList::Item& item : quads.items()) {
+    for (const QuadList::Item& item : quads.items())
         for (const Quad::Corner& corner : item.quad.corners)
             _corners.push_back({corner, InkOf(item)});
-        _needs.push_back(item.paint == QuadList::Paint::Sprite  ? Sprite
-                         : item.paint == QuadList::Paint::Glyph ? Field
-                                                                : Tint);
-    }
-    _areas.resize(quads.items().size());
-    for (const QuadList::Batch& batch : quads.batches())
-        for (uint32_t i = batch.first; i < batch.first + batch.count; ++i)
-            _areas[i] = AreaOf(quads.items()[i], batch.clip);
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _cornerBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(_corners).size_bytes(), _corners.data(), GL_STREAM_DRAW);
@@ -100,50 +79,21 @@ void QuadPainter::Upload(const QuadList& quads) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STATIC_DRAW);
 }
 
-int QuadPainter::Draw(const QuadList::Batch& batch, const Matrix4& toClip, float ownCallArea) {
-    const uint32_t end = batch.first + batch.count;
-    uint8_t needs = Tint;
-    for (uint32_t i = batch.first; i < end; ++i)
-        needs |= _needs[i];
-    const auto alone = [&](uint32_t i) { return _areas[i] >= ownCallArea && _needs[i] != needs; };
-    int calls = 0;
-    uint32_t rest = batch.first;
-    for (uint32_t i = batch.first; i < end;) {
-        if (!alone(i)) {
-            ++i;
-            continue;
-        }
-        uint32_t last = i + 1;
-        while (last < end && alone(last) && _needs[last] == _needs[i])
-            ++last;
-        calls += DrawRun(batch, rest, i, toClip) + DrawRun(batch, i, last, toClip);
-        rest = i = last;
-    }
-    return calls + DrawRun(batch, rest, end, toClip);
-}
-
-int QuadPainter::DrawRun(const QuadList::Batch& batch, uint32_t first, uint32_t last, const Matrix4& toClip) {
-    if (first == last)
-        return 0;
-    uint8_t needs = Tint;
-    for (uint32_t i = first; i < last; ++i)
-        needs |= _needs[i];
-    const bool sprites = (needs & Sprite) != 0, glyphs = (needs & Field) != 0;
-    const GLuint program = _shader.Use({sprites, glyphs});
+void QuadPainter::Draw(const QuadList::Batch& batch, const Matrix4& toClip) {
+    const GLuint program = _shader.Use({batch.sprites != nullptr, batch.glyphs != nullptr});
     glUniformMatrix4fv(glGetUniformLocation(program, "toClip"), 1, false, &toClip[0][0]);
     glUniform1i(glGetUniformLocation(program, "glyphs"), 1);
-    if (sprites)
+    if (batch.sprites)
         _textures.Bind(*batch.sprites, 0);
-    if (glyphs)
+    if (batch.glyphs)
         _textures.Bind(*batch.glyphs, 1);
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glDepthMask(false);
     glBindVertexArray(_layout);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * IndicesPerQuad), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * IndicesPerQuad * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * IndicesPerQuad), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.first * IndicesPerQuad * sizeof(uint32_t)));
     ++_statistics.drawCalls;
-    _statistics.triangles += 2 * static_cast<int>(last - first);
-    return 1;
+    _statistics.triangles += 2 * static_cast<int>(batch.count);
 }
