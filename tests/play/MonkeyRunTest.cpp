@@ -94,6 +94,7 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 constexpr int32_t OptIn = 1;
 constexpr std::string_view ChallengeLost = "Plyfold ChallengeFailPopup";
 constexpr std::string_view MainMenu = "Plyfold MainMenu";
+constexpr std::string_view ConsentPopup = "GdprPopup";
 /// The level's way to the island.
 constexpr std::string_view IslandButton = "/IdleButton";
 
@@ -142,7 +143,7 @@ const std::vector<Stage>& Stages() {
          .country = "DE",
          .favours = {"/GdprPopup/Window/Content/DetailsButton", "/AgeDetailsButton"},
          .spares = {"/GdprPopup/Window/Content/StartButton"},
-         .purpose = {"GdprPopup", "GdprDetailsPopup", "GdprPrivacyPolicyPopup"}},
+         .purpose = {ConsentPopup, "GdprDetailsPopup", "GdprPrivacyPolicyPopup"}},
         // A player who has given consent there finds the way to take it back in the settings, and there the forms that
         // ask for their data, which the world now and then fails; until told so, it leaves its choices unsaved.
         {.name = "ConsentGiven",
@@ -286,6 +287,18 @@ protected:
             Start();
         else
             Boot();
+        // The start opens on the menu or the consent popup a moment after the gates: the first move is made on that.
+        WaitUntil(
+            [this] {
+                const DriverAnswer screen = Send("screen");
+                Look(screen);
+                return std::ranges::any_of(screen["modals"], [](const DriverAnswer& modal) {
+                    const std::string& name = modal.get_ref<const std::string&>();
+                    return name == MainMenu || name == ConsentPopup;
+                });
+            },
+            "the menu or the consent popup");
+        CountFrames();
         while (_frames < frames) {
             Step();
             if (_moveCount % MovesBetweenReturns == 0)
@@ -384,7 +397,9 @@ private:
                               : MovesBetweenStirs;
         if (GetParam().world != World::Calm && _moves.Between(1, stirs) == 1)
             Stir();
-        const DriverAnswer screen = InReach(Send("screen"));
+        const DriverAnswer seen = Send("screen");
+        Look(seen);
+        const DriverAnswer screen = InReach(seen);
         const std::optional<MonkeyMove> favoured = Favoured(screen);
         MonkeyMove move = favoured ? *favoured : _moves.Next(screen, TrySend("board"), IsTutorial());
         if (move.line.starts_with("link ") && !HasReachedThePurpose())
@@ -544,13 +559,19 @@ private:
         return {"wait 1"};
     }
 
-    /// Waits for the next slice and for it to come right over the top of the tower, and drops it there.
+    /// Waits for the next slice and for it to come right over the top of the tower, and drops it there. A player who
+    /// sees something open over the tower in the meantime gives up, and makes the next move on what is open then.
     std::optional<MonkeyMove> AimedDrop() {
         // Within the game's grace distance, and more than the slice moves in a frame at its fastest.
         constexpr float Near = 0.13f;
         constexpr int MostFrames = 240;
+        const MonkeyMove givenUp{"wait 0.016"};
+        // The tower's input, while nothing covers the tower.
         const auto input = [this]() -> std::optional<DriverAnswer> {
             const DriverAnswer screen = Send("screen");
+            Look(screen);
+            if (!screen["modals"].empty() || screen["ad"] == true)
+                return {};
             for (const DriverAnswer& control : screen["controls"])
                 if (control["path"].get<std::string>().ends_with("/StackPlayerInputView"))
                     return control;
@@ -570,10 +591,14 @@ private:
         for (int frames = 0; frames < FramesToTheNext && !tap; ++frames, tap = input())
             Do("wait 0.016");
         if (!tap)
-            return {};
+            return givenUp;
         for (int frames = 0; frames < MostFrames && offset() > Near; ++frames) {
             Do("wait 0.016");
         }
+        // The frames waited may have brought a popup over the tower, or moved the input with the screen.
+        tap = input();
+        if (!tap)
+            return givenUp;
         return MonkeyMove{MonkeyMoves::TapOn(*tap)};
     }
 
@@ -718,7 +743,7 @@ private:
         const DriverAnswer screen = Send("screen");
         // A player held at the start by the consent popup answers it, once it has looked at what it asks if that is
         // what the stage exists for: old enough, and on. Its start button is in reach only once the age switch is on.
-        if (!screen["modals"].empty() && screen["modals"].back() == "GdprPopup") {
+        if (!screen["modals"].empty() && screen["modals"].back().get_ref<const std::string&>() == ConsentPopup) {
             const auto ageIsOn = std::ranges::any_of(screen["switches"], [](const DriverAnswer& toggle) {
                 return toggle["path"].get_ref<const std::string&>().ends_with("/AgeSwitch") && toggle["on"] == true;
             });
