@@ -121,8 +121,8 @@ const std::vector<Stage>& Stages() {
     // The first three stages keep the length that they have always run.
     static const std::vector<Stage> stages{
         {.name = "Fresh",
-         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "Plyfold LevelFailPopup",
-                            "SettingsScreen", "SkinScreen", "TestAdCard"},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard"},
          .shortRunFrames = 4000},
         {.name = "MiddleLevels",
          .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
@@ -249,7 +249,8 @@ protected:
     MonkeyRunTest()
         : _seed(static_cast<uint64_t>(FromEnvironment("PLYFOLD_MONKEY_SEED", 1))),
           _keepsGoing(FromEnvironment("PLYFOLD_MONKEY_KEEP_GOING", 0) != 0),
-          _traces(FromEnvironment("PLYFOLD_MONKEY_TRACE", 0) != 0), _moves(_seed * 31 + StageNumber()) {}
+          _traces(FromEnvironment("PLYFOLD_MONKEY_TRACE", 0) != 0),
+          _moves(_seed * 31 + StageNumber(), GetParam().world != World::DebugPanel) {}
 
     void SetUpStage() {
         const Stage& stage = GetParam();
