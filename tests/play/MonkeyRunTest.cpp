@@ -80,6 +80,9 @@ struct Stage {
     /// Controls, by the ends of their paths, that its player leaves alone until it has reached its purpose, but for
     /// a way back to a level: those that would take the purpose out of reach.
     std::vector<std::string_view> spares = {};
+    /// A screen that they, and the links to other levels, would take out of reach besides, which its player then
+    /// spares them for too: the rating popup, which comes with one win of the levels in turn.
+    std::string_view sparedFor = {};
     Aim aims = Aim::None;
     /// What the stage exists for: the screens and popups that its player must reach, and until then steers toward
     /// harder (in the second half of its run always, whenever it can), and leaves links to other levels alone, since
@@ -181,6 +184,7 @@ const std::vector<Stage>& Stages() {
          .favours = {"/PauseButton", "/SettingsButton", "/GdprButton", "/AdvertisingButton", "/AnalyticsButton",
                      "/GdprOptOutPopup/Window/Content/SaveButton", "/ContinueButton"},
          .spares = {"/RateButton"},
+         .sparedFor = "AppRatingPopup",
          .aims = Aim::Wins,
          .purpose = {"GdprOptOutPopup", "GdprOptOutConfirmationScreen"}},
         {.name = "BeforeStacking",
@@ -403,7 +407,7 @@ private:
         const DriverAnswer screen = InReach(seen);
         const std::optional<MonkeyMove> favoured = Favoured(screen);
         MonkeyMove move = favoured ? *favoured : _moves.Next(screen, TrySend("board"), IsTutorial());
-        if (move.line.starts_with("link ") && !HasReachedThePurpose())
+        if (move.line.starts_with("link ") && Spares())
             move = {"wait 0.5"};
         ++_moveCount;
         if (move.restarts()) {
@@ -426,7 +430,7 @@ private:
 
     /// The `screen` answer without the controls that the player spares for now.
     DriverAnswer InReach(DriverAnswer screen) const {
-        if (GetParam().spares.empty() || HasReachedThePurpose())
+        if (GetParam().spares.empty() || !Spares())
             return screen;
         std::erase_if(screen["controls"].get_ref<DriverAnswer::array_t&>(), [](const DriverAnswer& control) {
             return std::ranges::any_of(GetParam().spares, [&](std::string_view spared) {
@@ -434,6 +438,12 @@ private:
             });
         });
         return screen;
+    }
+
+    /// Whether its player still leaves its spared controls and the links to other levels alone.
+    bool Spares() const {
+        return !HasReachedThePurpose() ||
+               (!GetParam().sparedFor.empty() && !_watch.screens().contains(std::string(GetParam().sparedFor)));
     }
 
     bool HasReachedThePurpose() const {
