@@ -315,6 +315,7 @@ protected:
         }
         ReturnToLevel();
         PlayALevelAgain();
+        PlayItsKindAgain();
         Report();
         Reached().insert(_watch.screens().begin(), _watch.screens().end());
     }
@@ -359,20 +360,20 @@ protected:
     }
 
     /// The stage's purpose, and the menu that its start opens on, hold for its short run and any longer one, and the
-    /// run has compared a level with one played before. A long run has also reached its long list, compared the kind
-    /// of level that it aims at, and a flaky network has gone offline again after its first outage.
+    /// run has compared a level with one played before, and the kind of level that it aims at with one of that kind.
+    /// A long run has also reached its long list, and a flaky network has gone offline again after its first outage.
     void ExpectTheReach(int64_t frames) const {
         if (frames < GetParam().shortRunFrames)
             return;
         const bool isLong = frames >= LongRunShortRuns * GetParam().shortRunFrames;
         EXPECT_GT(_watch.comparisons(), 0) << "No level was compared with the same one played before.";
+        if (GetParam().aims == Aim::Tower) {
+            EXPECT_GT(_watch.comparisonsOf("Stack"), 0) << "No tower was compared with an earlier one.";
+        }
+        if (GetParam().aims == Aim::Challenge) {
+            EXPECT_GT(_watch.comparisonsOf("Challenge"), 0) << "No challenge was compared with an earlier one.";
+        }
         if (isLong) {
-            if (GetParam().aims == Aim::Tower) {
-                EXPECT_GT(_watch.comparisonsOf("Stack"), 0) << "No tower was compared with an earlier one.";
-            }
-            if (GetParam().aims == Aim::Challenge) {
-                EXPECT_GT(_watch.comparisonsOf("Challenge"), 0) << "No challenge was compared with an earlier one.";
-            }
             if (GetParam().world == World::FlakyNetwork) {
                 EXPECT_GT(_laterOfflinePopups, 0) << "The game never went offline again after its first outage.";
             }
@@ -712,6 +713,24 @@ private:
         constexpr int Level = 5;
         for (int time = 0; time < 2; ++time) {
             Do(fmt::format("link plyfold://open?level={}", Level));
+            ReturnToLevel();
+        }
+    }
+
+    /// For a stage that aims at towers or challenges, the level of that kind that its save opens on, started twice
+    /// from its start as a tester starts it again, so that even a short run compares that kind with itself. A
+    /// challenge is taken back to the one that was due the first time, since each one seen counts on to the next.
+    void PlayItsKindAgain() {
+        if (GetParam().aims != Aim::Tower && GetParam().aims != Aim::Challenge)
+            return;
+        const int32_t level = std::get<int32_t>(GetParam().save.at("Plyfold.CompletedLevels")) + 1;
+        const int64_t challenge = Send("option ChallengeLevel")["value"];
+        for (int time = 0; time < 2; ++time) {
+            if (GetParam().aims == Aim::Challenge)
+                Do(fmt::format("option ChallengeLevel {}", challenge));
+            Do(fmt::format("option Level {}", level));
+            Do("option Unload");
+            Do("option Plyfold");
             ReturnToLevel();
         }
     }
