@@ -82,8 +82,9 @@ MonkeyMove MonkeyMoves::Next(const DriverAnswer& screen, const DriverAnswer& boa
         return Type(screen["controls"]);
     case Kind::Fail:
         // Only a challenge is lost by play: elsewhere a refused fold is forgiven, a board with no moves left offers
-        // its restart, and a tower is always finished. A plain level's fail popup is reached as a tester reaches it.
-        if (onBoard && board["type"] == "Normal")
+        // its restart, and a tower is always finished. A plain level's fail popup is reached as a tester reaches it,
+        // but not in a tester's own run, which leaves the options alone.
+        if (_failsByOption && onBoard && board["type"] == "Normal")
             return {"option LevelFail"};
         return TapAnywhere();
     }

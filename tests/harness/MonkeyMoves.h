@@ -27,7 +27,9 @@ public:
     /// The longest jump of the wall clock, either way.
     static constexpr double LongestClockJump = 365.0 * 24 * 3600;
 
-    explicit MonkeyMoves(uint64_t seed) : _random(seed) {}
+    /// With `failsByOption`, a plain level is now and then failed by the tester's option, as no play can fail it;
+    /// without, the options are left alone.
+    MonkeyMoves(uint64_t seed, bool failsByOption) : _random(seed), _failsByOption(failsByOption) {}
 
     /// The next move, from what the `screen` and `board` questions answered; `board` is an error off a level. A
     /// tutorial board is solved by the tutorial's rules. A board is folded only while nothing covers it.
@@ -57,4 +59,5 @@ private:
     MonkeyMove Link();
 
     std::mt19937_64 _random;
+    bool _failsByOption;
 };

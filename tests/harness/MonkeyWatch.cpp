@@ -16,10 +16,11 @@ namespace {
 /// these within a long run.
 constexpr int EntitySlack = 48, ObjectSlack = 32, TweenSlack = 8;
 
-/// The saved numbers that only go up while the game is closed and started again.
+/// The saved numbers that only go up while the game is closed and started again: with the campaign's levels, the
+/// counts of the towers and the challenges played out.
 const std::regex& KeptNumbers() {
     static const std::regex kept(
-        R"(Plyfold\.(CompletedLevels|HighestLevel)|Game\.(Currency|Keys)|)"
+        R"(Plyfold\.(CompletedLevels|HighestLevel)|(Stacking|Challenge)\.Level|Game\.(Currency|Keys)|)"
         R"(Game\.Idle\.(Building|Decoration|Upgrade)\..*\.Level|Game\.Idle\.Island\..*\.Unlocked)");
     return kept;
 }

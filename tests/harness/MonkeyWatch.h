@@ -11,8 +11,8 @@
 
 class MonkeyWatch {
 public:
-    /// What a restart must keep: the levels of the campaign and the island, the islands and ingredients unlocked, and
-    /// the balances, as the store holds them.
+    /// What a restart must keep: the levels of the campaign and the island, the towers and challenges played out, the
+    /// islands and ingredients unlocked, and the balances, as the store holds them.
     struct Progress {
         std::map<std::string, int64_t> numbers;
         std::set<std::string> ingredients;

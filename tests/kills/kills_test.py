@@ -45,9 +45,10 @@ KILLS_BETWEEN_REPORTS = 50
 # The driver answers each command; under the sanitizers on a busy machine a start takes seconds.
 ANSWER_SECONDS = 120
 
-# Saved values that nothing a player does lowers. Coins and keys are spent, so they are held only by a start.
-LEVELS = re.compile(r"Plyfold\.(CompletedLevels|HighestLevel)|Game\.Idle\.(Building|Decoration|Upgrade)\..*\.Level|"
-                    r"Game\.Idle\.Island\..*\.Unlocked")
+# Saved values that nothing a player does lowers: with the levels, the counts of towers and challenges played out. Coins
+# and keys are spent, so they are held only by a start.
+LEVELS = re.compile(r"Plyfold\.(CompletedLevels|HighestLevel)|(Stacking|Challenge)\.Level|"
+                    r"Game\.Idle\.(Building|Decoration|Upgrade)\..*\.Level|Game\.Idle\.Island\..*\.Unlocked")
 BALANCES = re.compile(r"Game\.(Currency|Keys)")
 # The skin screen's button that pays for the next ingredient, and the count of ingredients paid for whose wheel has not
 # given them yet: the next start that brings the game up gives them.

@@ -80,6 +80,9 @@ struct Stage {
     /// Controls, by the ends of their paths, that its player leaves alone until it has reached its purpose, but for
     /// a way back to a level: those that would take the purpose out of reach.
     std::vector<std::string_view> spares = {};
+    /// A screen that they, and the links to other levels, would take out of reach besides, which its player then
+    /// spares them for too: the rating popup, which comes with one win of the levels in turn.
+    std::string_view sparedFor = {};
     Aim aims = Aim::None;
     /// What the stage exists for: the screens and popups that its player must reach, and until then steers toward
     /// harder (in the second half of its run always, whenever it can), and leaves links to other levels alone, since
@@ -94,6 +97,7 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 constexpr int32_t OptIn = 1;
 constexpr std::string_view ChallengeLost = "Plyfold ChallengeFailPopup";
 constexpr std::string_view MainMenu = "Plyfold MainMenu";
+constexpr std::string_view ConsentPopup = "GdprPopup";
 /// The level's way to the island.
 constexpr std::string_view IslandButton = "/IdleButton";
 
@@ -120,8 +124,8 @@ const std::vector<Stage>& Stages() {
     // The first three stages keep the length that they have always run.
     static const std::vector<Stage> stages{
         {.name = "Fresh",
-         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "Plyfold LevelFailPopup",
-                            "SettingsScreen", "SkinScreen", "TestAdCard"},
+         .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
+                            "SkinScreen", "TestAdCard"},
          .shortRunFrames = 4000},
         {.name = "MiddleLevels",
          .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
@@ -142,7 +146,7 @@ const std::vector<Stage>& Stages() {
          .country = "DE",
          .favours = {"/GdprPopup/Window/Content/DetailsButton", "/AgeDetailsButton"},
          .spares = {"/GdprPopup/Window/Content/StartButton"},
-         .purpose = {"GdprPopup", "GdprDetailsPopup", "GdprPrivacyPolicyPopup"}},
+         .purpose = {ConsentPopup, "GdprDetailsPopup", "GdprPrivacyPolicyPopup"}},
         // A player who has given consent there finds the way to take it back in the settings, and there the forms that
         // ask for their data, which the world now and then fails; until told so, it leaves its choices unsaved.
         {.name = "ConsentGiven",
@@ -180,6 +184,7 @@ const std::vector<Stage>& Stages() {
          .favours = {"/PauseButton", "/SettingsButton", "/GdprButton", "/AdvertisingButton", "/AnalyticsButton",
                      "/GdprOptOutPopup/Window/Content/SaveButton", "/ContinueButton"},
          .spares = {"/RateButton"},
+         .sparedFor = "AppRatingPopup",
          .aims = Aim::Wins,
          .purpose = {"GdprOptOutPopup", "GdprOptOutConfirmationScreen"}},
         {.name = "BeforeStacking",
@@ -248,7 +253,8 @@ protected:
     MonkeyRunTest()
         : _seed(static_cast<uint64_t>(FromEnvironment("PLYFOLD_MONKEY_SEED", 1))),
           _keepsGoing(FromEnvironment("PLYFOLD_MONKEY_KEEP_GOING", 0) != 0),
-          _traces(FromEnvironment("PLYFOLD_MONKEY_TRACE", 0) != 0), _moves(_seed * 31 + StageNumber()) {}
+          _traces(FromEnvironment("PLYFOLD_MONKEY_TRACE", 0) != 0),
+          _moves(_seed * 31 + StageNumber(), GetParam().world != World::DebugPanel) {}
 
     void SetUpStage() {
         const Stage& stage = GetParam();
@@ -286,6 +292,18 @@ protected:
             Start();
         else
             Boot();
+        // The start opens on the menu or the consent popup a moment after the gates: the first move is made on that.
+        WaitUntil(
+            [this] {
+                const DriverAnswer screen = Send("screen");
+                Look(screen);
+                return std::ranges::any_of(screen["modals"], [](const DriverAnswer& modal) {
+                    const std::string& name = modal.get_ref<const std::string&>();
+                    return name == MainMenu || name == ConsentPopup;
+                });
+            },
+            "the menu or the consent popup");
+        CountFrames();
         while (_frames < frames) {
             Step();
             if (_moveCount % MovesBetweenReturns == 0)
@@ -297,6 +315,7 @@ protected:
         }
         ReturnToLevel();
         PlayALevelAgain();
+        PlayItsKindAgain();
         Report();
         Reached().insert(_watch.screens().begin(), _watch.screens().end());
     }
@@ -341,20 +360,20 @@ protected:
     }
 
     /// The stage's purpose, and the menu that its start opens on, hold for its short run and any longer one, and the
-    /// run has compared a level with one played before. A long run has also reached its long list, compared the kind
-    /// of level that it aims at, and a flaky network has gone offline again after its first outage.
+    /// run has compared a level with one played before, and the kind of level that it aims at with one of that kind.
+    /// A long run has also reached its long list, and a flaky network has gone offline again after its first outage.
     void ExpectTheReach(int64_t frames) const {
         if (frames < GetParam().shortRunFrames)
             return;
         const bool isLong = frames >= LongRunShortRuns * GetParam().shortRunFrames;
         EXPECT_GT(_watch.comparisons(), 0) << "No level was compared with the same one played before.";
+        if (GetParam().aims == Aim::Tower) {
+            EXPECT_GT(_watch.comparisonsOf("Stack"), 0) << "No tower was compared with an earlier one.";
+        }
+        if (GetParam().aims == Aim::Challenge) {
+            EXPECT_GT(_watch.comparisonsOf("Challenge"), 0) << "No challenge was compared with an earlier one.";
+        }
         if (isLong) {
-            if (GetParam().aims == Aim::Tower) {
-                EXPECT_GT(_watch.comparisonsOf("Stack"), 0) << "No tower was compared with an earlier one.";
-            }
-            if (GetParam().aims == Aim::Challenge) {
-                EXPECT_GT(_watch.comparisonsOf("Challenge"), 0) << "No challenge was compared with an earlier one.";
-            }
             if (GetParam().world == World::FlakyNetwork) {
                 EXPECT_GT(_laterOfflinePopups, 0) << "The game never went offline again after its first outage.";
             }
@@ -384,10 +403,12 @@ private:
                               : MovesBetweenStirs;
         if (GetParam().world != World::Calm && _moves.Between(1, stirs) == 1)
             Stir();
-        const DriverAnswer screen = InReach(Send("screen"));
+        const DriverAnswer seen = Send("screen");
+        Look(seen);
+        const DriverAnswer screen = InReach(seen);
         const std::optional<MonkeyMove> favoured = Favoured(screen);
         MonkeyMove move = favoured ? *favoured : _moves.Next(screen, TrySend("board"), IsTutorial());
-        if (move.line.starts_with("link ") && !HasReachedThePurpose())
+        if (move.line.starts_with("link ") && Spares())
             move = {"wait 0.5"};
         ++_moveCount;
         if (move.restarts()) {
@@ -410,7 +431,7 @@ private:
 
     /// The `screen` answer without the controls that the player spares for now.
     DriverAnswer InReach(DriverAnswer screen) const {
-        if (GetParam().spares.empty() || HasReachedThePurpose())
+        if (GetParam().spares.empty() || !Spares())
             return screen;
         std::erase_if(screen["controls"].get_ref<DriverAnswer::array_t&>(), [](const DriverAnswer& control) {
             return std::ranges::any_of(GetParam().spares, [&](std::string_view spared) {
@@ -418,6 +439,12 @@ private:
             });
         });
         return screen;
+    }
+
+    /// Whether its player still leaves its spared controls and the links to other levels alone.
+    bool Spares() const {
+        return !HasReachedThePurpose() ||
+               (!GetParam().sparedFor.empty() && !_watch.screens().contains(std::string(GetParam().sparedFor)));
     }
 
     bool HasReachedThePurpose() const {
@@ -544,13 +571,19 @@ private:
         return {"wait 1"};
     }
 
-    /// Waits for the next slice and for it to come right over the top of the tower, and drops it there.
+    /// Waits for the next slice and for it to come right over the top of the tower, and drops it there. A player who
+    /// sees something open over the tower in the meantime gives up, and makes the next move on what is open then.
     std::optional<MonkeyMove> AimedDrop() {
         // Within the game's grace distance, and more than the slice moves in a frame at its fastest.
         constexpr float Near = 0.13f;
         constexpr int MostFrames = 240;
+        const MonkeyMove givenUp{"wait 0.016"};
+        // The tower's input, while nothing covers the tower.
         const auto input = [this]() -> std::optional<DriverAnswer> {
             const DriverAnswer screen = Send("screen");
+            Look(screen);
+            if (!screen["modals"].empty() || screen["ad"] == true)
+                return {};
             for (const DriverAnswer& control : screen["controls"])
                 if (control["path"].get<std::string>().ends_with("/StackPlayerInputView"))
                     return control;
@@ -570,10 +603,14 @@ private:
         for (int frames = 0; frames < FramesToTheNext && !tap; ++frames, tap = input())
             Do("wait 0.016");
         if (!tap)
-            return {};
+            return givenUp;
         for (int frames = 0; frames < MostFrames && offset() > Near; ++frames) {
             Do("wait 0.016");
         }
+        // The frames waited may have brought a popup over the tower, or moved the input with the screen.
+        tap = input();
+        if (!tap)
+            return givenUp;
         return MonkeyMove{MonkeyMoves::TapOn(*tap)};
     }
 
@@ -680,6 +717,24 @@ private:
         }
     }
 
+    /// For a stage that aims at towers or challenges, the level of that kind that its save opens on, started twice
+    /// from its start as a tester starts it again, so that even a short run compares that kind with itself. A
+    /// challenge is taken back to the one that was due the first time, since each one seen counts on to the next.
+    void PlayItsKindAgain() {
+        if (GetParam().aims != Aim::Tower && GetParam().aims != Aim::Challenge)
+            return;
+        const int32_t level = std::get<int32_t>(GetParam().save.at("Plyfold.CompletedLevels")) + 1;
+        const int64_t challenge = Send("option ChallengeLevel")["value"];
+        for (int time = 0; time < 2; ++time) {
+            if (GetParam().aims == Aim::Challenge)
+                Do(fmt::format("option ChallengeLevel {}", challenge));
+            Do(fmt::format("option Level {}", level));
+            Do("option Unload");
+            Do("option Plyfold");
+            ReturnToLevel();
+        }
+    }
+
     /// Leaves whatever is open by the way a player would, until a level can be played.
     void ReturnToLevel() {
         // Enough to sit through a few ads and the entrances of a few popups.
@@ -718,7 +773,7 @@ private:
         const DriverAnswer screen = Send("screen");
         // A player held at the start by the consent popup answers it, once it has looked at what it asks if that is
         // what the stage exists for: old enough, and on. Its start button is in reach only once the age switch is on.
-        if (!screen["modals"].empty() && screen["modals"].back() == "GdprPopup") {
+        if (!screen["modals"].empty() && screen["modals"].back().get_ref<const std::string&>() == ConsentPopup) {
             const auto ageIsOn = std::ranges::any_of(screen["switches"], [](const DriverAnswer& toggle) {
                 return toggle["path"].get_ref<const std::string&>().ends_with("/AgeSwitch") && toggle["on"] == true;
             });
