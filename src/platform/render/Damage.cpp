@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 /// Areas are cut along a grid of this many pixels, so that neighbours meet and join.
@@ -100,6 +102,16 @@ void AddHidden(const Placed& placed, std::vector<Rect>& hidden) {
         hidden.push_back(*place);
 }
 
+/// The whole pixels that `place` holds of `area` along `axis`, if it reaches all the way across `area` the other way;
+/// none if it leaves some of it uncovered that way.
+std::optional<std::pair<int, int>> HeldAlong(const Rect& place, const Area& area, int axis) {
+    const int across = 1 - axis;
+    if (place.min()[across] > static_cast<float>(area.min[across]) ||
+        place.max()[across] < static_cast<float>(area.max[across]))
+        return std::nullopt;
+    return std::pair(static_cast<int>(std::ceil(place.min()[axis])), static_cast<int>(std::floor(place.max()[axis])));
+}
+
 /// What of `area` the `hidden` rectangles leave, less each of them that reaches across it and over one of its ends, so
 /// that a rectangle is left; none when they hide it all.
 std::optional<Area> LessHidden(Area area, std::span<const Rect> hidden) {
@@ -107,13 +119,10 @@ std::optional<Area> LessHidden(Area area, std::span<const Rect> hidden) {
         trimmed = false;
         for (const Rect& place : hidden)
             for (int axis = 0; axis < 2; ++axis) {
-                const int across = 1 - axis;
-                if (place.min()[across] > static_cast<float>(area.min[across]) ||
-                    place.max()[across] < static_cast<float>(area.max[across]))
+                const auto held = HeldAlong(place, area, axis);
+                if (!held)
                     continue;
-                // Whole pixels only.
-                const auto low = static_cast<int>(std::ceil(place.min()[axis])),
-                           high = static_cast<int>(std::floor(place.max()[axis]));
+                const auto [low, high] = *held;
                 int& min = area.min[axis];
                 int& max = area.max[axis];
                 if (low <= min && high > min) {
@@ -229,13 +238,12 @@ void CutAtCovers(std::vector<Area>& areas, std::span<const Rect> covers) {
         int cutAxis = 0;
         for (const Rect& cover : covers)
             for (int axis = 0; axis < 2; ++axis) {
-                const int across = 1 - axis;
-                if (cover.min()[across] > static_cast<float>(area.min[across]) ||
-                    cover.max()[across] < static_cast<float>(area.max[across]))
+                const auto held = HeldAlong(cover, area, axis);
+                if (!held)
                     continue;
                 Area part = area;
-                part.min[axis] = std::max(area.min[axis], static_cast<int>(std::ceil(cover.min()[axis])));
-                part.max[axis] = std::min(area.max[axis], static_cast<int>(std::floor(cover.max()[axis])));
+                part.min[axis] = std::max(area.min[axis], held->first);
+                part.max[axis] = std::min(area.max[axis], held->second);
                 // One that hides all of it needs no cut.
                 if (part.max[axis] - part.min[axis] >= ThinnestHidden && part != area &&
                     (!hidden || part.size() > hidden->size())) {
