@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <limits>
@@ -77,11 +78,13 @@ struct Stage {
     /// Controls, by the ends of their paths, that its player taps now and then whenever they are in reach: the ways
     /// into what the stage is for.
     std::vector<std::string_view> favours = {};
-    /// Controls, by the ends of their paths, that its player leaves alone until it has reached its purpose, but for
-    /// a way back to a level: those that would take the purpose out of reach.
+    /// Controls, by the ends of their paths, that its player leaves alone, and taps anywhere that land nearer to them
+    /// than to any other, until it has reached its purpose, but for a way forward or out on its way back to a level:
+    /// those that would take the purpose out of reach.
     std::vector<std::string_view> spares = {};
     /// A screen that they, and the links to other levels, would take out of reach besides, which its player then
-    /// spares them for too: the rating popup, which comes with one win of the levels in turn.
+    /// spares them for too: the rating popup, which comes with one win of the levels in turn, as its level-complete
+    /// popup is left by its button, and so no restart is made while that popup shows.
     std::string_view sparedFor = {};
     Aim aims = Aim::None;
     /// What the stage exists for: the screens and popups that its player must reach, and until then steers toward
@@ -183,7 +186,8 @@ const std::vector<Stage>& Stages() {
          // The way from a level to the menu, and from there to the opt-out popup and its choices.
          .favours = {"/PauseButton", "/SettingsButton", "/GdprButton", "/AdvertisingButton", "/AnalyticsButton",
                      "/GdprOptOutPopup/Window/Content/SaveButton", "/ContinueButton"},
-         .spares = {"/RateButton"},
+         // A level skipped after a video is won with no level-end popup, and so without the rating popup.
+         .spares = {"/RateButton", "/SkipButton"},
          .sparedFor = "AppRatingPopup",
          .aims = Aim::Wins,
          .purpose = {"GdprOptOutPopup", "GdprOptOutConfirmationScreen"}},
@@ -408,7 +412,12 @@ private:
         const DriverAnswer screen = InReach(seen);
         const std::optional<MonkeyMove> favoured = Favoured(screen);
         MonkeyMove move = favoured ? *favoured : _moves.Next(screen, TrySend("board"), IsTutorial());
-        if (move.line.starts_with("link ") && Spares())
+        if (Spares() && (move.line.starts_with("link ") || LandsOnASpared(move.line, seen)))
+            move = {"wait 0.5"};
+        // The rating is offered as a level's end is left by its button; a restart there would pass it by.
+        if (move.restarts() && WaitsFor() && std::ranges::any_of(seen["modals"], [](const DriverAnswer& modal) {
+                return modal.get_ref<const std::string&>().find("LevelComplete") != std::string::npos;
+            }))
             move = {"wait 0.5"};
         ++_moveCount;
         if (move.restarts()) {
@@ -442,9 +451,32 @@ private:
     }
 
     /// Whether its player still leaves its spared controls and the links to other levels alone.
-    bool Spares() const {
-        return !HasReachedThePurpose() ||
-               (!GetParam().sparedFor.empty() && !_watch.screens().contains(std::string(GetParam().sparedFor)));
+    bool Spares() const { return !HasReachedThePurpose() || WaitsFor(); }
+
+    /// Whether the screen that its player spares its controls for besides its purpose has still to come.
+    bool WaitsFor() const {
+        return !GetParam().sparedFor.empty() && !_watch.screens().contains(std::string(GetParam().sparedFor));
+    }
+
+    /// Whether a tap anywhere lands nearer to a control that its player spares than to any other: a random tap
+    /// that falls on a wide row (the settings' rate row) is as good as a tap on it.
+    static bool LandsOnASpared(const std::string& line, const DriverAnswer& screen) {
+        double x = 0, y = 0;
+        if (GetParam().spares.empty() || std::sscanf(line.c_str(), "tap %lf %lf", &x, &y) != 2 ||
+            line.find('\n') != std::string::npos)
+            return false;
+        const DriverAnswer* nearest = nullptr;
+        double nearestDistance = std::numeric_limits<double>::max();
+        for (const DriverAnswer& control : screen["controls"]) {
+            const double dx = control["at"][0].get<double>() - x, dy = control["at"][1].get<double>() - y;
+            if (dx * dx + dy * dy < nearestDistance) {
+                nearestDistance = dx * dx + dy * dy;
+                nearest = &control;
+            }
+        }
+        return nearest && std::ranges::any_of(GetParam().spares, [&](std::string_view spared) {
+                   return (*nearest)["path"].get_ref<const std::string&>().ends_with(spared);
+               });
     }
 
     bool HasReachedThePurpose() const {
@@ -805,9 +837,12 @@ private:
                 if (name.find(way) != std::string::npos && _moves.Between(0, 2) > 0)
                     return MonkeyMoves::TapOn(control);
             }
-        if (tries % 3 == 0 || screen["controls"].empty())
+        // What it taps at random is what it would tap in play: never what it spares, which is no way back.
+        const DriverAnswer inReach = InReach(screen);
+        const DriverAnswer& controls = inReach["controls"];
+        if (tries % 3 == 0 || controls.empty())
             return "back";
-        return MonkeyMoves::TapOn(screen["controls"][_moves.Between(0, int(screen["controls"].size()) - 1)]);
+        return MonkeyMoves::TapOn(controls[_moves.Between(0, int(controls.size()) - 1)]);
     }
 
     bool OnPlainLevel() {
