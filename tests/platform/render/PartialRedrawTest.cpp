@@ -466,4 +466,28 @@ TEST_F(FullAndPartialTest, WhatLiesBeneathADimmerIsKeptWhileItHoldsStill) {
         }
     }
 }
+
+TEST_F(FullAndPartialTest, AreasThatOverlapAtACornerTakeTheSeeThroughItemAboveOnce) {
+    AddTile({}, Unlit(Red)).transform().localScale(Vector3(5));
+    // What lies beneath both areas is copied into each before any item in them is drawn, unless they overlap.
+    Color32 large{0, 0, 200, 255}, small{0, 200, 0, 255};
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({8, 8, 40, 40}, {}, large));
+        overlay.Add(Quad::Upright({52, 52, 20, 20}, {}, small));
+        overlay.Add(Quad::Upright({24, 24, 40, 40}, {}, {255, 255, 255, 100}));
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 2) {
+            large = {200, 0, 0, 255};
+            small = {200, 200, 0, 255};
+        }
+        fill();
+        const double redrawn = DrawBothWays();
+        if (frame == 2) {
+            EXPECT_LT(redrawn, 0.5);
+        }
+    }
+}
 } // namespace
