@@ -85,15 +85,19 @@ bool Abut(const Rect& a, const Rect& b) {
            (a.x == b.x && a.width == b.width && (a.max().y == b.y || b.max().y == a.y));
 }
 
+/// What the item hides wholly within its clip, if anything.
+std::optional<Rect> HiddenBy(const Placed& placed) {
+    std::optional<Rect> place = QuadList::Hides(*placed.item);
+    if (place && placed.batch->clip)
+        place = place->Intersection(*placed.batch->clip);
+    return place && !place->empty() ? place : std::nullopt;
+}
+
 /// Adds what an item hides wholly, if anything. The slices of a stretched sprite meet, and are kept as one, which hides
 /// a larger share of what changes behind it.
 void AddHidden(const Placed& placed, std::vector<Rect>& hidden) {
-    std::optional<Rect> place = QuadList::Hides(*placed.item);
+    const std::optional<Rect> place = HiddenBy(placed);
     if (!place)
-        return;
-    if (placed.batch->clip)
-        place = place->Intersection(*placed.batch->clip);
-    if (place->empty())
         return;
     const auto beside = std::ranges::find_if(hidden, [&](const Rect& each) { return Abut(each, *place); });
     if (beside != hidden.end())
@@ -229,6 +233,8 @@ void Join(std::vector<Area>& areas, Vector2Int screen) {
 }
 /// Cuts an area in up to three where an opaque item reaches across it and one of its edges runs through it, while
 /// there is room for more areas: the part that it hides is then drawn from that item up, and not over all beneath.
+/// Each cover is what one item hides, as an area is drawn from one item that hides it all: a part that only slices
+/// side by side hide together would be drawn from where the rest is, and its cut would cost another pass for nothing.
 void CutAtCovers(std::vector<Area>& areas, std::span<const Rect> covers) {
     // A cut costs another pass over the draws, worth it only for a part of some size.
     constexpr int ThinnestHidden = 2 * Grid;
@@ -414,7 +420,8 @@ Damage Damage::Between(const DrawList& drawn, const DrawList& next) {
         return Whole();
     std::vector<Rect> covers;
     for (const Placed& placed : after)
-        AddHidden(placed, covers);
+        if (const std::optional<Rect> place = HiddenBy(placed))
+            covers.push_back(*place);
     CutAtCovers(areas, covers);
     return {.whole = false, .areas = std::move(areas)};
 }

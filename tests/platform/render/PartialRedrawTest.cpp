@@ -171,6 +171,16 @@ TEST(DamageTest, KeepsFarChangesApartAndLeavesOutWhatAnOpaqueItemHides) {
         EXPECT_FALSE(area.min.y < 48 && area.max.y > 48) << area.min.y << " to " << area.max.y;
     const std::vector<bool> cutCovered = Covered(cut, {100, 100});
     EXPECT_TRUE(cutCovered[30 * 100 + 25] && cutCovered[60 * 100 + 25]) << "both sides of the cut";
+    // Two opaque halves side by side hide the lower half together, but an area is drawn from one item that hides all
+    // of it, so a cut at their edge would only cost another pass over the draws.
+    const auto acrossHalves = [&](float y) {
+        QuadList quads;
+        quads.Add(Quad::Upright({0, 0, 50, 100}, {0, 0, 1, 1}, {255, 255, 255, 255}), picture, {0, 0, 1, 0.5f});
+        quads.Add(Quad::Upright({50, 0, 50, 100}, {0, 0, 1, 1}, {255, 255, 255, 255}), picture, {0, 0, 1, 0.5f});
+        quads.Add(Quad::Upright({40, y, 20, 40}, {}, {0, 0, 255, 255}));
+        return quads;
+    };
+    EXPECT_EQ(Damage::Between(Listing(acrossHalves(20)), Listing(acrossHalves(22))).areas.size(), 1u);
 
     QuadList dim, lit;
     for (int i = 0; i < 200; ++i) {
@@ -462,6 +472,30 @@ TEST_F(FullAndPartialTest, WhatLiesBeneathADimmerIsKeptWhileItHoldsStill) {
         const double redrawn = DrawBothWays();
         EXPECT_EQ(Graphics::statistics().overLayer, step.overLayer);
         if (step.partial) {
+            EXPECT_LT(redrawn, 0.5);
+        }
+    }
+}
+
+TEST_F(FullAndPartialTest, AreasThatOverlapAtACornerTakeTheSeeThroughItemAboveOnce) {
+    AddTile({}, Unlit(Red)).transform().localScale(Vector3(5));
+    // What lies beneath both areas is copied into each before any item in them is drawn, unless they overlap.
+    Color32 large{0, 0, 200, 255}, small{0, 200, 0, 255};
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({8, 8, 40, 40}, {}, large));
+        overlay.Add(Quad::Upright({52, 52, 20, 20}, {}, small));
+        overlay.Add(Quad::Upright({24, 24, 40, 40}, {}, {255, 255, 255, 100}));
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 2) {
+            large = {200, 0, 0, 255};
+            small = {200, 200, 0, 255};
+        }
+        fill();
+        const double redrawn = DrawBothWays();
+        if (frame == 2) {
             EXPECT_LT(redrawn, 0.5);
         }
     }

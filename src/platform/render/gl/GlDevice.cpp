@@ -87,6 +87,15 @@ void ReachOfBatches(const QuadList& quads, std::vector<Rect>& reach) {
     }
 }
 
+bool Overlap(std::span<const Damage::Area> areas) {
+    for (size_t i = 0; i < areas.size(); ++i)
+        for (size_t j = i + 1; j < areas.size(); ++j)
+            if (glm::all(glm::lessThan(areas[i].min, areas[j].max)) &&
+                glm::all(glm::lessThan(areas[j].min, areas[i].max)))
+                return true;
+    return false;
+}
+
 void ScissorTo(const Rect& pixels, Vector2Int corner) {
     const Vector2Int min = glm::round(pixels.min()), size = glm::max(Vector2Int(glm::round(pixels.max())) - min, 0);
     glScissor(corner.x + min.x, corner.y + min.y, size.x, size.y);
@@ -167,8 +176,17 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     } else {
         ReachOfBatches(list.overlay, _batchReach);
     }
+    // A software rasteriser copies into a picture only once all that was drawn into it before is finished, which
+    // costs it a round of its threads for each area drawn before the copy; so what lies beneath every area goes in
+    // first, unless two areas overlap, where what they share would take the items of both.
+    const bool apart = !Overlap(damage.areas);
+    if (apart)
+        for (const Damage::Area& area : damage.areas)
+            DrawBeneath(list, area, corner, layerStill);
     for (const Damage::Area& area : damage.areas) {
-        Compose(list, area, corner, layerStill, _batchReach);
+        if (!apart)
+            DrawBeneath(list, area, corner, layerStill);
+        DrawOverlay(list, area, corner, layerStill, _batchReach);
         _statistics.redrawnPixels += area.size();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -273,14 +291,17 @@ void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool
 
 void GlDevice::Compose(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
                        std::span<const Rect> reach) {
-    const Vector2Int size = list.screen.size, extent = area.max - area.min, min = corner + area.min,
-                     max = corner + area.max;
-    const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
-    // Into the layer go the items beneath its end, and over it those above; of those, none that an opaque one drawn
-    // after hides all over the area, as the sea of the menu's beach hides its sky and its sun.
-    const uint32_t to = overLayer || _layerEnd == 0 ? static_cast<uint32_t>(list.overlay.items().size()) : _layerEnd,
-                   covered = list.overlay.CoveredIn(within),
-                   from = std::max(overLayer ? _layerEnd : 0, covered < to ? covered : 0);
+    DrawBeneath(list, area, corner, overLayer);
+    DrawOverlay(list, area, corner, overLayer, reach);
+}
+
+uint32_t GlDevice::OverlayEnd(const DrawList& list, bool overLayer) const {
+    // Into the layer go the items beneath its end, and over it those above.
+    return overLayer || _layerEnd == 0 ? static_cast<uint32_t>(list.overlay.items().size()) : _layerEnd;
+}
+
+void GlDevice::DrawBeneath(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer) {
+    const Vector2Int extent = area.max - area.min, min = corner + area.min, max = corner + area.max;
     glScissor(min.x, min.y, extent.x, extent.y);
     if (overLayer || !list.screen.draws.empty()) {
         if (overLayer)
@@ -291,11 +312,22 @@ void GlDevice::Compose(const DrawList& list, const Damage::Area& area, Vector2In
             _screen.BindForReading();
         glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, min.x, min.y, max.x, max.y,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    } else if (to < list.overlay.items().size() || !list.overlay.Covers(within)) {
+    } else if (OverlayEnd(list, overLayer) < list.overlay.items().size() ||
+               !list.overlay.Covers(Rect::MinMax(area.min, area.max))) {
         // Needless where an opaque item drawn here hides the area, as a screen's sky does. A software rasteriser clears
         // a part of a picture with a shader of its own, compiled when it is first needed.
         ClearTo(Opaque(list.screen.background));
     }
+}
+
+void GlDevice::DrawOverlay(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
+                           std::span<const Rect> reach) {
+    const Vector2Int size = list.screen.size;
+    const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
+    // Of the items, none that an opaque one drawn after hides all over the area, as the sea of the menu's beach hides
+    // its sky and its sun.
+    const uint32_t to = OverlayEnd(list, overLayer), covered = list.overlay.CoveredIn(within),
+                   from = std::max(overLayer ? _layerEnd : 0, covered < to ? covered : 0);
     const auto batches = list.overlay.batches();
     for (size_t i = 0; i < batches.size(); ++i) {
         QuadList::Batch batch = batches[i];

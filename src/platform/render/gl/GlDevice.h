@@ -50,6 +50,13 @@ private:
     /// pixels that each batch of the overlay may touch, it leaves out the batches that lie beyond it.
     void Compose(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
                  std::span<const Rect> reach);
+    /// Compose's first half: the scene's picture or the kept layer, copied into `area`, or the background.
+    void DrawBeneath(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer);
+    /// Its second: the overlay's items that show within `area`.
+    void DrawOverlay(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
+                     std::span<const Rect> reach);
+    /// The overlay's items that go into the picture being drawn: those beneath the layer's end while it is being made.
+    uint32_t OverlayEnd(const DrawList& list, bool overLayer) const;
     /// Draws what lies round the screen, at `corner` of the bound framebuffer, and the painter above.
     void Surround(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
 
