@@ -42,8 +42,9 @@ private:
             _moments.reset();
     }
 
+    /// The pose shown stays what a step that follows is measured from, so that a loop that starts again, as a breath
+    /// does at its smallest, steps by the pixel there too.
     void Rewind() override {
-        _shown.reset();
         _moments.reset();
         Write(0);
     }
