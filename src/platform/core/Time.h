@@ -22,6 +22,10 @@ struct Time {
     /// it, since a screen on which only such motion goes on then changes at that rate. Between two steps the ambient
     /// deltas are 0; at a step they hold all the time since the last one, and `ambientTime` catches up with `time`.
     int ambientRate = 0;
+    /// Where that rate is set, every second step is one that slow motions share: a motion that steps once it has
+    /// moved a pixel (`ShowsPacedStep`) shows its step there when it would reach the pixel by the next one, so that
+    /// the slow motions of a screen change it on the same steps, and fewer frames are drawn.
+    bool ambientStepShared = false;
     float ambientDeltaTime = 0;
     float ambientUnscaledDeltaTime = 0;
     double ambientTime = 0;
@@ -35,6 +39,11 @@ struct Time {
     TimeSpan utcOffset;
 
     static Time& Instance() { return Global<Time>(); }
+
+    /// Whether a motion paced by the pixel shows this step, having moved `moved` pixels since the pose that it shows,
+    /// and being about to have moved `next` by the next step: once it has moved a pixel, or on a shared step when it
+    /// would by the next. Between shared steps it still never stays a pixel or more behind.
+    bool ShowsPacedStep(float moved, float next) const { return moved >= 1 || (ambientStepShared && next >= 1); }
 
     /// Begins a frame that follows the last one by `seconds`. The wall clock is set apart from this.
     void BeginFrame(float seconds) {
@@ -55,6 +64,7 @@ private:
         const bool due = std::exchange(_ambientStep, step) != step;
         ambientDeltaTime = due ? std::exchange(_ambientOwed, 0.0f) : 0;
         ambientUnscaledDeltaTime = due ? std::exchange(_ambientUnscaledOwed, 0.0f) : 0;
+        ambientStepShared = due && ambientRate > 0 && step % 2 == 0;
         if (!due)
             return;
         if (sceneryHeld)

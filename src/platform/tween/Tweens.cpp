@@ -14,7 +14,8 @@ namespace {
 /// Where the ambient clock is slowed, as every drawn frame costs, an ambient one that places an element on a screen
 /// canvas shows a step only once a corner of the element has moved a pixel since the pose shown last, and until then
 /// shows that pose again: a step that moved it less would draw a frame that hardly differs. Each pose shown is that of
-/// its own moment; only some moments are passed over.
+/// its own moment; only some moments are passed over. Where it can, it steps on the ticks that slow motions share
+/// (`Time::ShowsPacedStep`), taking the next moment to move it as far again as the last.
 class ProgressNode final : public TweenNode {
 public:
     ProgressNode(Lifetime target, float duration, std::function<void(float)> write)
@@ -29,15 +30,22 @@ private:
         const float progress = Progress(time);
         Write(progress);
         const std::optional<Corners> corners = PacedCorners();
-        if (corners && stepping() && _shown && PixelsMoved(*corners, _shown->corners) < 1) {
+        if (corners && (!_moments || (*_moments)[1].time != time))
+            _moments = {_moments ? (*_moments)[1] : Moment{time, *corners}, Moment{time, *corners}};
+        if (corners && stepping() && _shown &&
+            !Time::Instance().ShowsPacedStep(PixelsMoved(*corners, _shown->corners), PixelsMovedNext())) {
             Write(_shown->progress);
             return;
         }
         _shown = corners ? std::optional<Shown>({progress, *corners}) : std::nullopt;
+        if (!corners)
+            _moments.reset();
     }
 
+    /// The pose shown stays what a step that follows is measured from, so that a loop that starts again, as a breath
+    /// does at its smallest, steps by the pixel there too.
     void Rewind() override {
-        _shown.reset();
+        _moments.reset();
         Write(0);
     }
 
@@ -75,13 +83,28 @@ private:
         return farthest;
     }
 
+    /// From the pose shown, by the next moment, if that moves the corners as far again as the last one did.
+    float PixelsMovedNext() const {
+        const auto& [before, now] = *_moments;
+        Corners next;
+        for (size_t corner = 0; corner < next.size(); ++corner)
+            next[corner] = 2.0f * now.corners[corner] - before.corners[corner];
+        return PixelsMoved(next, _shown->corners);
+    }
+
     struct Shown {
         float progress;
+        Corners corners;
+    };
+    struct Moment {
+        double time;
         Corners corners;
     };
 
     std::function<void(float)> _write;
     std::optional<Shown> _shown;
+    /// The corners at the last two moments of the clock while paced, the older first; the same one twice at first.
+    std::optional<std::array<Moment, 2>> _moments;
 };
 
 } // namespace

@@ -7,7 +7,9 @@
 /// Keeps a piece of scenery moving on the ambient clock while it shows: it swings about its authored place, and may
 /// also turn round. Under a popup's dimmer it holds still where it is, so that a popup on which nothing moves draws
 /// nothing. Where the ambient clock is slowed, as every drawn frame costs, a slow motion steps once it has moved a
-/// pixel, and not with every tick: a step that moved it less would draw a frame that hardly differs.
+/// pixel, and not with every tick: a step that moved it less would draw a frame that hardly differs. It steps on the
+/// ticks that slow motions share where it can (`Time::ShowsPacedStep`), so that the logo and the clouds of the menu
+/// move on the frames that its sun draws anyway.
 class UiAmbientMotion final : public Script {
     void Bind(Fields& fields) override { BIND(_sway, _tilt, _swell, _spin, _period, _phase); }
 
@@ -24,7 +26,11 @@ class UiAmbientMotion final : public Script {
         _phase = std::fmod(_phase + seconds / _period, 1.0f);
         _turned = std::fmod(_turned + seconds * _spin, 360.0f);
         const float swing = std::sin(_phase * 2 * Pi);
-        if (std::exchange(_shown, true) && Time::Instance().ambientRate > 0 && PixelsMoved(swing) < 1)
+        // The next tick is taken to be as long as this one.
+        if (std::exchange(_shown, true) && Time::Instance().ambientRate > 0 &&
+            !Time::Instance().ShowsPacedStep(PixelsMoved(swing, _turned),
+                                             PixelsMoved(std::sin((_phase + seconds / _period) * 2 * Pi),
+                                                         _turned + seconds * _spin)))
             return;
         _shownSwing = swing;
         _shownTurn = _turned;
@@ -33,17 +39,18 @@ class UiAmbientMotion final : public Script {
         transform().localScale(_restScale * (1 + _swell * swing));
     }
 
-    /// How far the middle of its farthest edge has moved on the screen since the pose shown last, at most.
-    float PixelsMoved(float swing) const {
+    /// How far the middle of its farthest edge would have moved on the screen since the pose shown last, at most, in
+    /// the pose of `swing` and `turned`.
+    float PixelsMoved(float swing, float turned) const {
         const Transform* parent = transform().parent();
         const float pixelsPerUnit = parent ? glm::length(Vector3(parent->localToWorld()[0])) : 1;
         const Rect rect = RectTransform::Of(*this).rect();
         const float reach = std::max({-rect.min().x, rect.max().x, -rect.min().y, rect.max().y}) * pixelsPerUnit *
                             std::max(std::abs(_restScale.x), std::abs(_restScale.y));
         const float swung = swing - _shownSwing;
-        const float turned = std::remainder(_turned - _shownTurn, 360.0f) + _tilt * swung;
+        const float angle = std::remainder(turned - _shownTurn, 360.0f) + _tilt * swung;
         return glm::length(_sway * swung) * pixelsPerUnit +
-               std::abs(turned) * Pi / 180 * reach * (1 + std::abs(_swell)) + std::abs(_swell * swung) * reach;
+               std::abs(angle) * Pi / 180 * reach * (1 + std::abs(_swell)) + std::abs(_swell * swung) * reach;
     }
 
     /// How far it swings to each side: in canvas units, in degrees, and as a share of its scale.

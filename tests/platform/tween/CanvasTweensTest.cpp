@@ -65,3 +65,32 @@ TEST_F(CanvasTweensTest, AnAmbientTweenOfAnElementOnTheScreenStepsByThePixelWher
         Tweens::KillAll(canvas);
     }
 }
+
+TEST_F(CanvasTweensTest, SlowAmbientTweensOnTheScreenStepTogetherOnTheStepsThatTheClockShares) {
+    // Two breaths on the screen, neither moving a corner a pixel a step, of periods that share few steps by chance.
+    SceneObject& canvas = SceneObject::Create<RectTransform>("Canvas");
+    canvas.Add<Canvas>();
+    std::vector<RectTransform*> elements;
+    for (const auto& [size, seconds] : {std::pair(Vector2(200, 100), 0.7f), std::pair(Vector2(120, 120), 1.1f)}) {
+        RectTransform& element = *SceneObject::Create<RectTransform>("Breath", &canvas.transform()).Get<RectTransform>();
+        element.FixSize(size);
+        element.localScale(Vector3(0.95f));
+        Tweens::Scale(element, 1, seconds).Eased(Ease::InOutSine).Yoyo().Ambient().OwnedBy(canvas);
+        elements.push_back(&element);
+    }
+    Time::Instance().ambientRate = 20;
+    std::vector<float> shown(elements.size(), 0.95f);
+    int changes = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Time::Instance().BeginFrame(1 / 60.0f);
+        Tweens::Update();
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const float now = elements[i]->localScale().x;
+            if (now == std::exchange(shown[i], now) || frame == 0)
+                continue;
+            ++changes;
+            EXPECT_TRUE(Time::Instance().ambientStepShared) << frame << " " << i;
+        }
+    }
+    EXPECT_GT(changes, 10);
+}
