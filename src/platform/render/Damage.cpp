@@ -1,6 +1,7 @@
 #include "platform/render/Damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <unordered_set>
@@ -143,6 +144,16 @@ std::optional<Area> LessHidden(Area area, std::span<const Rect> hidden) {
     return area;
 }
 
+/// The rows of `piece` above and below `cut`, which lies within it, and the columns beside it; some may hold no pixel.
+std::array<Area, 4> Round(const Area& piece, const Area& cut) {
+    return {Area{piece.min, {piece.max.x, cut.min.y}}, Area{{piece.min.x, cut.max.y}, piece.max},
+            Area{{piece.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+            Area{{cut.max.x, cut.min.y}, {piece.max.x, cut.max.y}}};
+}
+
+/// The shading of this many pixels on a software rasteriser costs about what a draw call does.
+constexpr int64_t PixelsWorthADraw = 128 * 128;
+
 /// Adds the pieces of `area` that the `hidden` rectangles leave: round each that hides a large share of a piece, the
 /// rows above and below it and the columns beside it, so that a change behind a large opaque item, such as turning
 /// rays behind a popup's window, is drawn only where it shows.
@@ -165,10 +176,7 @@ void AddUnhidden(const Area& area, std::span<const Rect> hidden, std::vector<Are
             }
             areas[i] = areas.back();
             areas.pop_back();
-            for (const Area& left :
-                 {Area{piece.min, {piece.max.x, cut.min.y}}, Area{{piece.min.x, cut.max.y}, piece.max},
-                  Area{{piece.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
-                  Area{{cut.max.x, cut.min.y}, {piece.max.x, cut.max.y}}})
+            for (const Area& left : Round(piece, cut))
                 if (left.size() > 0)
                     areas.push_back(left);
         }
@@ -348,6 +356,64 @@ std::vector<Area> Damage::ShownOf(const QuadList& overlay, Vector2Int screen, co
     areas = Coarsened(areas, grid, size);
     Join(areas, size);
     return areas;
+}
+
+std::vector<Damage::Cover> Damage::CoversOf(const QuadList& overlay, Vector2Int screen, uint32_t first, uint32_t end) {
+    std::vector<Cover> covers;
+    for (const QuadList::Batch& batch : overlay.batches())
+        for (uint32_t i = std::max(batch.first, first + 1); i < std::min(batch.first + batch.count, end); ++i) {
+            std::optional<Rect> place = QuadList::Hides(overlay.items()[i]);
+            if (!place)
+                continue;
+            if (batch.clip)
+                place = place->Intersection(*batch.clip);
+            const Area hidden{glm::max(Vector2Int(glm::ceil(place->min())), 0),
+                              glm::min(Vector2Int(glm::floor(place->max())), screen)};
+            if (hidden.size() >= PixelsWorthADraw)
+                covers.push_back({i, hidden});
+        }
+    return covers;
+}
+
+void Damage::AddUncovered(const Area& area, std::span<const QuadList::Item> items, std::span<const Cover> covers,
+                          std::vector<Area>& parts) {
+    // The pixels of `items` that a cut spares.
+    const auto spared = [&](const Area& cut) {
+        int64_t pixels = 0;
+        for (const QuadList::Item& item : items) {
+            Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+            for (const Quad::Corner& corner : item.quad.corners) {
+                low = glm::min(low, corner.position);
+                high = glm::max(high, corner.position);
+            }
+            const Vector2 size = glm::max(glm::min(high, Vector2(cut.max)) - glm::max(low, Vector2(cut.min)), 0.0f);
+            pixels += static_cast<int64_t>(size.x * size.y);
+        }
+        return pixels;
+    };
+    const size_t first = parts.size();
+    parts.push_back(area);
+    for (const Cover& cover : covers)
+        for (size_t i = first; i < parts.size();) {
+            const Area part = parts[i];
+            const Area cut{glm::max(cover.hidden.min, part.min), glm::min(cover.hidden.max, part.max)};
+            if (!glm::all(glm::lessThan(cut.min, cut.max))) {
+                ++i;
+                continue;
+            }
+            const std::array<Area, 4> round = Round(part, cut);
+            const int64_t left = std::ranges::count_if(round, [](const Area& each) { return each.size() > 0; });
+            // Each part left is drawn apart: what the cut spares must pay for the draws it adds.
+            if (spared(cut) < (left - 1) * PixelsWorthADraw) {
+                ++i;
+                continue;
+            }
+            parts[i] = parts.back();
+            parts.pop_back();
+            for (const Area& each : round)
+                if (each.size() > 0)
+                    parts.push_back(each);
+        }
 }
 
 Damage Damage::Between(const DrawList& drawn, const DrawList& next) {

@@ -34,6 +34,19 @@ struct Damage {
     static std::vector<Area> ShownOf(const QuadList& overlay, Vector2Int screen, const Texture& texture,
                                      Vector2Int size, int grid);
 
+    /// What an opaque item hides, in whole pixels of the screen, so that nothing drawn before it shows there.
+    struct Cover {
+        uint32_t item;
+        Area hidden;
+    };
+    /// The items from after `first` to before `end` that hide enough to be worth drawing round, in the order drawn.
+    static std::vector<Cover> CoversOf(const QuadList& overlay, Vector2Int screen, uint32_t first, uint32_t end);
+    /// Adds the parts of `area` that `items`, beneath `covers`, are drawn in: round each cover that spares enough of
+    /// their pixels to pay for the draws that it adds, the rows above and below it and the columns beside it. The
+    /// parts do not overlap, and hold all of `area` that no cover hides; `area` alone when none spares enough.
+    static void AddUncovered(const Area& area, std::span<const QuadList::Item> items, std::span<const Cover> covers,
+                             std::vector<Area>& parts);
+
     /// What differs between the picture of `drawn` and that of `next`. Only the overlay is told apart item by item:
     /// any change to the screen's scene, or to a texture that the scene shows, damages it all.
     static Damage Between(const DrawList& drawn, const DrawList& next);

@@ -28,9 +28,9 @@ class UiAmbientMotion final : public Script {
         const float swing = std::sin(_phase * 2 * Pi);
         // The next tick is taken to be as long as this one.
         if (std::exchange(_shown, true) && Time::Instance().ambientRate > 0 &&
-            !Time::Instance().ShowsPacedStep(PixelsMoved(swing, _turned),
-                                             PixelsMoved(std::sin((_phase + seconds / _period) * 2 * Pi),
-                                                         _turned + seconds * _spin)))
+            !Time::Instance().ShowsPacedStep(
+                PixelsMoved(swing, _turned),
+                PixelsMoved(std::sin((_phase + seconds / _period) * 2 * Pi), _turned + seconds * _spin)))
             return;
         _shownSwing = swing;
         _shownTurn = _turned;

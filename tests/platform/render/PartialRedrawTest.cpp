@@ -500,4 +500,69 @@ TEST_F(FullAndPartialTest, AreasThatOverlapAtACornerTakeTheSeeThroughItemAboveOn
         }
     }
 }
+
+TEST_F(FullAndPartialTest, AFrameDrawnWholeSkipsOnlyWhatOpaqueItemsAboveHide) {
+    // Large enough for covers that are worth drawing round.
+    Screen::Instance() = {300, 300};
+    AddTile({}, Unlit(Red));
+    Vector2 sheet{30, 30}, spot{30, 30}, mark{10, 120};
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({spot.x, spot.y, 60, 60}, {}, {0, 200, 0, 160}));
+        // Opaque, but cut by its clip to its lower part.
+        overlay.Clip(Rect{0, 0, 300, 80});
+        overlay.Add(Quad::Upright({0, 0, 300, 160}, {}, {40, 40, 40, 255}));
+        overlay.Clip(std::nullopt);
+        overlay.Add(Quad::Upright({20, 20, 100, 100}, {}, {0, 0, 200, 160}));
+        // A dimmer, and the sheet's shadow and the sheet above it.
+        overlay.Add(Quad::Upright({0, 0, 300, 300}, {}, {0, 0, 0, 128}));
+        overlay.Add(Quad::Upright({sheet.x - 10, sheet.y - 10, 260, 260}, {}, {0, 0, 0, 77}));
+        overlay.Add(Quad::Upright({sheet.x, sheet.y, 240, 240}, {}, {250, 250, 250, 255}));
+        // A mark above, across its edge.
+        overlay.Add(Quad::Upright({mark.x, mark.y, 60, 30}, {}, {200, 0, 0, 160}));
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        /// Whether it is drawn whole on purpose, as the drawn-frame benchmarks are.
+        bool redrawWhole;
+        bool whole, overLayer;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, false, true, false},
+        // The items up to the dimmer are kept, drawn whole round the clipped cover.
+        {"the same frame, beneath which nothing moved", [] {}, false, true, true},
+        {"the sheet moving far, drawn whole over the layer",
+         [&] {
+             sheet = {50, 45};
+         },
+         false, true, true},
+        {"the mark moving, drawn in part over the layer", [&] { mark += Vector2(3, 2); }, false, false, true},
+        {"what lies beneath the sheet moving",
+         [&] {
+             spot = {60, 100};
+         },
+         false, false, false},
+        {"the same frame drawn whole, with no layer", [] {}, true, true, false},
+        {"the sheet moving far, drawn whole",
+         [&] {
+             sheet = {10, 20};
+         },
+         true, true, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        fill();
+        if (step.redrawWhole)
+            Graphics::RedrawWhole();
+        const double redrawn = DrawBothWays();
+        EXPECT_EQ(Graphics::statistics().overLayer, step.overLayer);
+        EXPECT_EQ(redrawn == 1, step.whole);
+        if (step.whole && !step.overLayer) {
+            EXPECT_GT(Graphics::statistics().overlayDrawCalls, static_cast<int>(overlay.batches().size()))
+                << "what lies beneath the sheet is drawn round it";
+        }
+    }
+}
 } // namespace

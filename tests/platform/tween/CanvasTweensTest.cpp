@@ -72,7 +72,8 @@ TEST_F(CanvasTweensTest, SlowAmbientTweensOnTheScreenStepTogetherOnTheStepsThatT
     canvas.Add<Canvas>();
     std::vector<RectTransform*> elements;
     for (const auto& [size, seconds] : {std::pair(Vector2(200, 100), 0.7f), std::pair(Vector2(120, 120), 1.1f)}) {
-        RectTransform& element = *SceneObject::Create<RectTransform>("Breath", &canvas.transform()).Get<RectTransform>();
+        RectTransform& element =
+            *SceneObject::Create<RectTransform>("Breath", &canvas.transform()).Get<RectTransform>();
         element.FixSize(size);
         element.localScale(Vector3(0.95f));
         Tweens::Scale(element, 1, seconds).Eased(Ease::InOutSine).Yoyo().Ambient().OwnedBy(canvas);

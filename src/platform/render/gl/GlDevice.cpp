@@ -96,9 +96,15 @@ bool Overlap(std::span<const Damage::Area> areas) {
     return false;
 }
 
-void ScissorTo(const Rect& pixels, Vector2Int corner) {
-    const Vector2Int min = glm::round(pixels.min()), size = glm::max(Vector2Int(glm::round(pixels.max())) - min, 0);
-    glScissor(corner.x + min.x, corner.y + min.y, size.x, size.y);
+/// The whole pixels that a scissor round `pixels` holds.
+Damage::Area ScissorOf(const Rect& pixels) {
+    const Vector2Int min = glm::round(pixels.min());
+    return {min, glm::max(Vector2Int(glm::round(pixels.max())), min)};
+}
+
+void ScissorTo(const Damage::Area& pixels, Vector2Int corner) {
+    const Vector2Int size = pixels.max - pixels.min;
+    glScissor(corner.x + pixels.min.x, corner.y + pixels.min.y, size.x, size.y);
 }
 } // namespace
 
@@ -148,7 +154,7 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     if (layerStill && !layerKept) {
         _layer.Begin(size, 1, _sampledBuffers);
         glEnable(GL_SCISSOR_TEST);
-        Compose(list, whole, {0, 0}, false, {});
+        ComposeWhole(list, {0, 0}, false);
         glDisable(GL_SCISSOR_TEST);
     }
     // A target that keeps its picture, as a window may, is the kept picture itself once it holds the last frame.
@@ -171,7 +177,7 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     glViewport(corner.x, corner.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     if (damage.whole) {
-        Compose(list, whole, corner, layerStill, {});
+        ComposeWhole(list, corner, layerStill);
         _statistics.redrawnPixels = whole.size();
     } else {
         ReachOfBatches(list.overlay, _batchReach);
@@ -186,7 +192,7 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     for (const Damage::Area& area : damage.areas) {
         if (!apart)
             DrawBeneath(list, area, corner, layerStill);
-        DrawOverlay(list, area, corner, layerStill, _batchReach);
+        DrawOverlay(list, area, corner, layerStill, _batchReach, {});
         _statistics.redrawnPixels += area.size();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -289,20 +295,28 @@ void GlDevice::DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
-void GlDevice::Compose(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
-                       std::span<const Rect> reach) {
-    DrawBeneath(list, area, corner, overLayer);
-    DrawOverlay(list, area, corner, overLayer, reach);
+std::pair<uint32_t, uint32_t> GlDevice::ItemsComposed(const DrawList& list, bool overLayer) const {
+    // Into the layer go the items beneath its end, and over it those above.
+    return {overLayer ? _layerEnd : 0,
+            overLayer || _layerEnd == 0 ? static_cast<uint32_t>(list.overlay.items().size()) : _layerEnd};
 }
 
-uint32_t GlDevice::OverlayEnd(const DrawList& list, bool overLayer) const {
-    // Into the layer go the items beneath its end, and over it those above.
-    return overLayer || _layerEnd == 0 ? static_cast<uint32_t>(list.overlay.items().size()) : _layerEnd;
+void GlDevice::ComposeWhole(const DrawList& list, Vector2Int corner, bool overLayer) {
+    // The yardstick skips nothing, so that it shows a pixel skipped that should have been drawn.
+    const auto [first, end] = ItemsComposed(list, overLayer);
+    const std::vector<Damage::Cover> covers =
+        _keepsNothing ? std::vector<Damage::Cover>() : Damage::CoversOf(list.overlay, list.screen.size, first, end);
+    Compose(list, {{0, 0}, list.screen.size}, corner, overLayer, {}, covers);
+}
+
+void GlDevice::Compose(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
+                       std::span<const Rect> reach, std::span<const Damage::Cover> covers) {
+    DrawBeneath(list, area, corner, overLayer);
+    DrawOverlay(list, area, corner, overLayer, reach, covers);
 }
 
 void GlDevice::DrawBeneath(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer) {
-    const Vector2Int extent = area.max - area.min, min = corner + area.min, max = corner + area.max;
-    glScissor(min.x, min.y, extent.x, extent.y);
+    ScissorTo(area, corner);
     if (overLayer || !list.screen.draws.empty()) {
         if (overLayer)
             _layer.BindForReading();
@@ -310,9 +324,10 @@ void GlDevice::DrawBeneath(const DrawList& list, const Damage::Area& area, Vecto
             _smoother.BindForReading();
         else
             _screen.BindForReading();
+        const Vector2Int min = corner + area.min, max = corner + area.max;
         glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, min.x, min.y, max.x, max.y,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    } else if (OverlayEnd(list, overLayer) < list.overlay.items().size() ||
+    } else if (ItemsComposed(list, overLayer).second < list.overlay.items().size() ||
                !list.overlay.Covers(Rect::MinMax(area.min, area.max))) {
         // Needless where an opaque item drawn here hides the area, as a screen's sky does. A software rasteriser clears
         // a part of a picture with a shader of its own, compiled when it is first needed.
@@ -321,24 +336,40 @@ void GlDevice::DrawBeneath(const DrawList& list, const Damage::Area& area, Vecto
 }
 
 void GlDevice::DrawOverlay(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
-                           std::span<const Rect> reach) {
+                           std::span<const Rect> reach, std::span<const Damage::Cover> covers) {
     const Vector2Int size = list.screen.size;
     const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
-    // Of the items, none that an opaque one drawn after hides all over the area, as the sea of the menu's beach hides
-    // its sky and its sun.
-    const uint32_t to = OverlayEnd(list, overLayer), covered = list.overlay.CoveredIn(within),
-                   from = std::max(overLayer ? _layerEnd : 0, covered < to ? covered : 0);
+    // Of the items composed, none that an opaque one drawn after hides all over the area, as the sea of the menu's
+    // beach hides its sky and its sun.
+    const auto [first, to] = ItemsComposed(list, overLayer);
+    const uint32_t covered = list.overlay.CoveredIn(within), from = std::max(first, covered < to ? covered : 0);
     const auto batches = list.overlay.batches();
+    const Matrix4 toClip = glm::ortho(0.0f, whole.width, 0.0f, whole.height);
     for (size_t i = 0; i < batches.size(); ++i) {
         QuadList::Batch batch = batches[i];
-        const uint32_t first = std::max(batch.first, from), last = std::min(batch.first + batch.count, to);
-        if (first >= last || (!reach.empty() && reach[i].Intersection(within).empty()))
+        const uint32_t begin = std::max(batch.first, from), last = std::min(batch.first + batch.count, to);
+        if (begin >= last || (!reach.empty() && reach[i].Intersection(within).empty()))
             continue;
-        batch.first = first;
-        batch.count = last - first;
-        ScissorTo(batch.clip.value_or(whole).Intersection(whole).Intersection(within), corner);
-        _quads.Draw(batch, glm::ortho(0.0f, whole.width, 0.0f, whole.height));
-        ++_statistics.overlayDrawCalls;
+        const Rect shown = batch.clip.value_or(whole).Intersection(whole).Intersection(within);
+        // Items beneath covers are drawn round what those hide, in runs that end at a cover worth drawing round.
+        const Damage::Area shownPixels = ScissorOf(shown);
+        for (uint32_t runFirst = begin, runEnd = begin; runFirst < last; runFirst = runEnd) {
+            for (auto above = std::ranges::upper_bound(covers, runFirst, {}, &Damage::Cover::item);; ++above) {
+                runEnd = above == covers.end() ? last : std::min(above->item, last);
+                _parts.clear();
+                const std::span<const QuadList::Item> run = list.overlay.items().subspan(runFirst, runEnd - runFirst);
+                Damage::AddUncovered(shownPixels, run, std::span(above, covers.end()), _parts);
+                if (runEnd == last || _parts.size() != 1 || _parts.front() != shownPixels)
+                    break;
+            }
+            batch.first = runFirst;
+            batch.count = runEnd - runFirst;
+            for (const Damage::Area& part : _parts) {
+                ScissorTo(part, corner);
+                _quads.Draw(batch, toClip);
+                ++_statistics.overlayDrawCalls;
+            }
+        }
     }
 }
 

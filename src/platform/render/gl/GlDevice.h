@@ -47,16 +47,20 @@ private:
     void DrawWorldQuads(const CameraPass& pass, const QuadDraw& draw, bool marksSharp);
     /// Draws into the bound framebuffer, within `area` of the screen at `corner` of it, the scene's picture and the
     /// overlay, the layer alone when one is being kept; or the kept layer and the overlay above it. With `reach`, the
-    /// pixels that each batch of the overlay may touch, it leaves out the batches that lie beyond it.
+    /// pixels that each batch of the overlay may touch, it leaves out the batches that lie beyond it. What lies beneath
+    /// `covers`, opaque items in the order drawn, is drawn round what they hide.
     void Compose(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
-                 std::span<const Rect> reach);
+                 std::span<const Rect> reach, std::span<const Damage::Cover> covers);
     /// Compose's first half: the scene's picture or the kept layer, copied into `area`, or the background.
     void DrawBeneath(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer);
-    /// Its second: the overlay's items that show within `area`.
+    /// Its second: the overlay's items that show within `area`, round what `covers` hide.
     void DrawOverlay(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
-                     std::span<const Rect> reach);
-    /// The overlay's items that go into the picture being drawn: those beneath the layer's end while it is being made.
-    uint32_t OverlayEnd(const DrawList& list, bool overLayer) const;
+                     std::span<const Rect> reach, std::span<const Damage::Cover> covers);
+    /// The overlay items that `Compose` draws, from the first to the end: all of them, those beneath the layer's end
+    /// into the layer, or those above it over the layer.
+    std::pair<uint32_t, uint32_t> ItemsComposed(const DrawList& list, bool overLayer) const;
+    /// Composes all of the screen, and beneath the large opaque items, only round what they hide.
+    void ComposeWhole(const DrawList& list, Vector2Int corner, bool overLayer);
     /// Draws what lies round the screen, at `corner` of the bound framebuffer, and the painter above.
     void Surround(const DrawList& list, Vector2Int windowSize, Vector2Int corner, IOverlayPainter* painter);
 
@@ -96,6 +100,8 @@ private:
     DrawList _drawn;
     /// Of each batch of the overlay, while a frame is drawn in part.
     std::vector<Rect> _batchReach;
+    /// The parts of a picture that a run of the overlay's items is drawn in, round what covers it.
+    std::vector<Damage::Area> _parts;
     /// What of each camera's texture holds the picture of its pass as it was last drawn. The rest is left as it was
     /// until a frame shows it.
     std::map<const Texture*, std::vector<Damage::Area>> _heldAreas;
