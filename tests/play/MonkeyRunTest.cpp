@@ -9,6 +9,7 @@
 // PLYFOLD_MONKEY_KEEP_GOING=1 makes a long run go on past a finding, and PLYFOLD_MONKEY_TRACE=1 prints each command as
 // it goes. scripts/soak runs the long form. A finding names the seed, the stage and the commands that led to it.
 #include "app/locale/LocaleService.h"
+#include "driver/library/DriverCommand.h"
 #include "game/stacking/StackingRules.h"
 #include "harness/MonkeyMoves.h"
 #include "harness/MonkeySolution.h"
@@ -16,6 +17,9 @@
 #include "harness/UiTest.h"
 #include "model/config/IPlyfoldConfig.h"
 #include "platform/input/Input.h"
+#include "platform/input/Picking.h"
+#include "platform/input/PointerHandlers.h"
+#include "platform/input/Routing.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
@@ -78,13 +82,14 @@ struct Stage {
     /// Controls, by the ends of their paths, that its player taps now and then whenever they are in reach: the ways
     /// into what the stage is for.
     std::vector<std::string_view> favours = {};
-    /// Controls, by the ends of their paths, that its player leaves alone, and taps anywhere that land nearer to them
-    /// than to any other, until it has reached its purpose, but for a way forward or out on its way back to a level:
-    /// those that would take the purpose out of reach.
+    /// Controls, by the ends of their paths, that its player leaves alone, whether it aims at them or taps anywhere,
+    /// until it has reached its purpose (and what `sparedFor` names), but for a way forward or out on its way back to
+    /// a level: those that would take the purpose out of reach.
     std::vector<std::string_view> spares = {};
     /// A screen that they, and the links to other levels, would take out of reach besides, which its player then
-    /// spares them for too: the rating popup, which comes with one win of the levels in turn, as its level-complete
-    /// popup is left by its button, and so no restart is made while that popup shows.
+    /// spares them for too: the rating popup, which comes with one win of the levels in turn. A quit after a win
+    /// counts the win, and the start after it goes past the level whose end offers the rating, so no restart is made
+    /// on a level won either.
     std::string_view sparedFor = {};
     Aim aims = Aim::None;
     /// What the stage exists for: the screens and popups that its player must reach, and until then steers toward
@@ -186,7 +191,7 @@ const std::vector<Stage>& Stages() {
          // The way from a level to the menu, and from there to the opt-out popup and its choices.
          .favours = {"/PauseButton", "/SettingsButton", "/GdprButton", "/AdvertisingButton", "/AnalyticsButton",
                      "/GdprOptOutPopup/Window/Content/SaveButton", "/ContinueButton"},
-         // A level skipped after a video is won with no level-end popup, and so without the rating popup.
+         // A skip after a video counts the level with no level-end popup, and so passes the rating by.
          .spares = {"/RateButton", "/SkipButton"},
          .sparedFor = "AppRatingPopup",
          .aims = Aim::Wins,
@@ -412,12 +417,11 @@ private:
         const DriverAnswer screen = InReach(seen);
         const std::optional<MonkeyMove> favoured = Favoured(screen);
         MonkeyMove move = favoured ? *favoured : _moves.Next(screen, TrySend("board"), IsTutorial());
-        if (Spares() && (move.line.starts_with("link ") || LandsOnASpared(move.line, seen)))
+        if (Spares() && (move.line.starts_with("link ") || LandsOnASpared(move.line)))
             move = {"wait 0.5"};
-        // The rating is offered as a level's end is left by its button; a restart there would pass it by.
-        if (move.restarts() && WaitsFor() && std::ranges::any_of(seen["modals"], [](const DriverAnswer& modal) {
-                return modal.get_ref<const std::string&>().find("LevelComplete") != std::string::npos;
-            }))
+        // A quit on a level won counts the win, and the start after it goes past the rating that the level's end
+        // offers.
+        if (move.restarts() && WaitsFor() && game().isLevelComplete())
             move = {"wait 0.5"};
         ++_moveCount;
         if (move.restarts()) {
@@ -458,24 +462,17 @@ private:
         return !GetParam().sparedFor.empty() && !_watch.screens().contains(std::string(GetParam().sparedFor));
     }
 
-    /// Whether a tap anywhere lands nearer to a control that its player spares than to any other: a random tap
-    /// that falls on a wide row (the settings' rate row) is as good as a tap on it.
-    static bool LandsOnASpared(const std::string& line, const DriverAnswer& screen) {
+    /// Whether a tap lands on a control that its player spares, as the game's picking finds it: a tap anywhere may
+    /// fall on a wide row (the settings' rate row) as well as a tap aimed at it.
+    static bool LandsOnASpared(const std::string& line) {
         double x = 0, y = 0;
-        if (GetParam().spares.empty() || std::sscanf(line.c_str(), "tap %lf %lf", &x, &y) != 2 ||
-            line.find('\n') != std::string::npos)
+        if (GetParam().spares.empty() || line.find('\n') != std::string::npos ||
+            std::sscanf(line.c_str(), "tap %lf %lf", &x, &y) != 2)
             return false;
-        const DriverAnswer* nearest = nullptr;
-        double nearestDistance = std::numeric_limits<double>::max();
-        for (const DriverAnswer& control : screen["controls"]) {
-            const double dx = control["at"][0].get<double>() - x, dy = control["at"][1].get<double>() - y;
-            if (dx * dx + dy * dy < nearestDistance) {
-                nearestDistance = dx * dx + dy * dy;
-                nearest = &control;
-            }
-        }
-        return nearest && std::ranges::any_of(GetParam().spares, [&](std::string_view spared) {
-                   return (*nearest)["path"].get_ref<const std::string&>().ends_with(spared);
+        const SceneObject* control =
+            Routing::Nearest<IPointerDownHandler, IPointerClickHandler>(Picking::Pick(DriverPixels::ToScreen(x, y)));
+        return control && std::ranges::any_of(GetParam().spares, [&](std::string_view spared) {
+                   return control->path().ends_with(spared);
                });
     }
 
