@@ -18,8 +18,6 @@
 #include "model/config/IPlyfoldConfig.h"
 #include "platform/input/Input.h"
 #include "platform/input/Picking.h"
-#include "platform/input/PointerHandlers.h"
-#include "platform/input/Routing.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
@@ -462,15 +460,14 @@ private:
         return !GetParam().sparedFor.empty() && !_watch.screens().contains(std::string(GetParam().sparedFor));
     }
 
-    /// Whether a tap lands on a control that its player spares, as the game's picking finds it: a tap anywhere may
-    /// fall on a wide row (the settings' rate row) as well as a tap aimed at it.
+    /// Whether a tap lands on a control that its player spares, as the game's picking finds it: the controls it aims
+    /// at are in reach already, but a tap anywhere may fall on a wide row (the settings' rate row).
     static bool LandsOnASpared(const std::string& line) {
         double x = 0, y = 0;
         if (GetParam().spares.empty() || line.find('\n') != std::string::npos ||
             std::sscanf(line.c_str(), "tap %lf %lf", &x, &y) != 2)
             return false;
-        const SceneObject* control =
-            Routing::Nearest<IPointerDownHandler, IPointerClickHandler>(Picking::Pick(DriverPixels::ToScreen(x, y)));
+        const SceneObject* control = Picking::ControlAt(DriverPixels::ToScreen(x, y));
         return control && std::ranges::any_of(GetParam().spares, [&](std::string_view spared) {
                    return control->path().ends_with(spared);
                });

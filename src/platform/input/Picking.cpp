@@ -72,7 +72,7 @@ std::optional<Vector2> FindTapPoint(const SceneObject& control, const Rect& rect
     constexpr std::array Fractions{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
     for (const float y : Fractions)
         for (const float x : Fractions)
-            if (const Vector2 point = glm::round(PointIn(rect, {x, y})); ControlOf(Picking::Pick(point)) == &control)
+            if (const Vector2 point = glm::round(PointIn(rect, {x, y})); Picking::ControlAt(point) == &control)
                 return point;
     return std::nullopt;
 }
@@ -86,6 +86,10 @@ SceneObject* Picking::Pick(Vector2 screenPoint) {
         return object;
     const Handle<Camera> camera = Camera::Main();
     return camera ? PickShape(*camera, screenPoint) : nullptr;
+}
+
+SceneObject* Picking::ControlAt(Vector2 screenPoint) {
+    return ControlOf(Pick(screenPoint));
 }
 
 std::vector<Picking::Control> Picking::Controls() {

@@ -55,6 +55,10 @@ Rect ScreenRect();
 /// The topmost object at a screen point, or null.
 SceneObject* Pick(Vector2 screenPoint);
 
+/// The control that a tap at a screen point reaches, as `Controls` lists it: the nearest object from the one picked
+/// upwards that answers a press or a click; or null.
+SceneObject* ControlAt(Vector2 screenPoint);
+
 /// An object that answers a press or a click, and a screen point at which a tap reaches it.
 struct Control {
     Handle<SceneObject> object;
