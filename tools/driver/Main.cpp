@@ -1,12 +1,15 @@
 #include "driver/library/Driver.h"
 #include "platform/core/Console.h"
 #include "platform/core/ErrorBoundary.h"
+#include "platform/core/LargeBlocks.h"
 #include "platform/host/Application.h"
 #include "platform/options/CommandLine.h"
 
 #include <iostream>
 
 int main(int count, char** arguments) {
+    // As the game does, so that the driver holds the memory that the game would.
+    LargeBlocks::KeepApart();
     DriveOptions options;
     // The driver answers only success or failure, so a mistake on its command line is a failure like any other.
     if (const std::optional<int> exitCode = CommandLine::Read(count, arguments, Application::Version, options))
