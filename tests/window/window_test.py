@@ -128,7 +128,9 @@ class WindowTest(unittest.TestCase):
     def screens_shown(self):
         journal = self.data / "journal.jsonl"
         names = []
-        for line in journal.read_text().splitlines() if journal.exists() else []:
+        # The game may be writing the last line as it is read; only whole lines are taken.
+        whole, _, _ = journal.read_text().rpartition("\n") if journal.exists() else ("", "", "")
+        for line in whole.splitlines():
             entry = json.loads(line)
             if entry["args"].get("name") == "screen_view" and entry["service"] == "analytics":
                 names.append(dict(entry["args"]["parameters"])["screen_name"])
