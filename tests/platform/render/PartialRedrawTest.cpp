@@ -477,6 +477,78 @@ TEST_F(FullAndPartialTest, WhatLiesBeneathADimmerIsKeptWhileItHoldsStill) {
     }
 }
 
+TEST_F(FullAndPartialTest, WhatLiesBeneathACamerasPictureIsKeptWhileItHoldsStill) {
+    const PictureRig picture = AddPictureRig();
+    MeshRenderer& turning = picture.turning;
+    const auto sprite = std::make_shared<Texture>(Picture(2, 2, White));
+    float angle = 0;
+    Vector2 far{10, 75};
+    Color32 ray{250, 200, 0, 120}, label{0, 0, 0, 120};
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({0, 0, 100, 100}, {}, {30, 60, 90, 255}));
+        overlay.Add(Quad::Upright({far.x, far.y, 10, 10}, {}, {200, 0, 0, 160}));
+        // A cell: a card, a sprite and the camera's picture, and a label across the picture's edge.
+        overlay.Add(Quad::Upright({50, 10, 40, 40}, {}, {250, 240, 220, 200}));
+        overlay.Add(Quad::Upright({60, 20, 20, 20}, {0, 0, 1, 1}, ray), sprite);
+        overlay.Add(Quad::Upright({56, 16, 28, 28}, {0, 0, 1, 1}, White), picture.camera.targetTexture());
+        overlay.Add(Quad::Upright({52, 12, 36, 8}, {}, label));
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        /// Whether the picture's area is drawn over what is kept beneath it.
+        bool overUnderlay;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, false},
+        {"the same frame", [] {}, false},
+        // Kept once nothing beneath the picture has moved for two frames, as the picture turned in each.
+        {"the picture turning", [] {}, true},
+        {"and on", [] {}, true},
+        {"the sprite beneath it changing colour",
+         [&] {
+             ray = {0, 200, 250, 120};
+         },
+         false},
+        {"the picture turning on over it", [] {}, false},
+        {"and on", [] {}, true},
+        {"an item beneath far from it moving", [&] { far += Vector2(3.5f, 1); }, true},
+        {"the label above it changing colour",
+         [&] {
+             label = {200, 0, 200, 160};
+         },
+         true},
+        {"the sprite's new pixels", [&] { sprite->Update(std::make_shared<Picture>(2, 2, Green)); }, false},
+        // What changes beneath on every other frame is not kept.
+        {"the picture turning on", [] {}, false},
+        {"the sprite changing colour again",
+         [&] {
+             ray = {250, 0, 0, 120};
+         },
+         false},
+        {"the picture turning on again", [] {}, false},
+        {"the sprite changing back",
+         [&] {
+             ray = {0, 200, 250, 120};
+         },
+         false},
+        {"and the picture on", [] {}, false},
+        {"and on, with nothing beneath changed for two frames", [] {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        turning.transform().rotation(Euler(0, 0, angle += 10));
+        fill();
+        const double redrawn = DrawBothWays();
+        EXPECT_EQ(Graphics::statistics().overUnderlay > 0, step.overUnderlay);
+        if (step.overUnderlay) {
+            EXPECT_LT(redrawn, 0.5);
+        }
+    }
+}
+
 TEST_F(FullAndPartialTest, AreasThatOverlapAtACornerTakeTheSeeThroughItemAboveOnce) {
     AddTile({}, Unlit(Red)).transform().localScale(Vector3(5));
     // What lies beneath both areas is copied into each before any item in them is drawn, unless they overlap.
