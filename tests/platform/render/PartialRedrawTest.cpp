@@ -549,6 +549,40 @@ TEST_F(FullAndPartialTest, WhatLiesBeneathACamerasPictureIsKeptWhileItHoldsStill
     }
 }
 
+TEST_F(FullAndPartialTest, WhatLiesBetweenPicturesDrawnOverWhatIsKeptIsDrawnOnlyWhereItChanged) {
+    const PictureRig picture = AddPictureRig();
+    float angle = 0;
+    Color32 between{200, 0, 0, 160};
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({0, 0, 100, 100}, {}, {30, 60, 90, 255}));
+        // Two cells side by side, each showing half of the picture, so near that their damage joins across the gap.
+        overlay.Add(Quad::Upright({10, 10, 80, 30}, {}, {250, 240, 220, 200}));
+        overlay.Add(Quad::Upright({12, 12, 30, 26}, {0, 0, 0.5f, 1}, White), picture.camera.targetTexture());
+        overlay.Add(Quad::Upright({46, 14, 8, 22}, {}, between));
+        overlay.Add(Quad::Upright({58, 12, 30, 26}, {0.5f, 0, 0.5f, 1}, White), picture.camera.targetTexture());
+    };
+    const char* steps[] = {"the first frame",
+                           "the same frame",
+                           "the picture turning",
+                           "and on",
+                           "and on, as the mark between the cells changes",
+                           "and on",
+                           "and on"};
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        if (std::string_view(step).ends_with("changes"))
+            between = {0, 200, 0, 200};
+        picture.turning.transform().rotation(Euler(0, 0, angle += 10));
+        fill();
+        const double redrawn = DrawBothWays();
+        if (std::string_view(step).starts_with("and")) {
+            EXPECT_GT(Graphics::statistics().overUnderlay, 0);
+            EXPECT_LT(redrawn, 0.5);
+        }
+    }
+}
+
 TEST_F(FullAndPartialTest, AreasThatOverlapAtACornerTakeTheSeeThroughItemAboveOnce) {
     AddTile({}, Unlit(Red)).transform().localScale(Vector3(5));
     // What lies beneath both areas is copied into each before any item in them is drawn, unless they overlap.

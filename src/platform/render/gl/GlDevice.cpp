@@ -358,7 +358,13 @@ void GlDevice::PlanUnderlay(const DrawList& list, Damage& damage, bool anew, uin
         for (const Damage::Area& area : damage.areas) {
             std::vector<Damage::Area> boxes = Underlay::PicturesIn(list, area, first, end);
             std::erase_if(boxes, [&](const Damage::Area& box) { return keptOf(box).first == Kept::No; });
+            const bool cut = !boxes.empty();
             for (const Damage::Area& piece : Underlay::CutAt(area, std::move(boxes))) {
+                // What lies between the pictures came in as the damage joined; where nothing there changed, the
+                // target holds it as it was.
+                if (cut && Underlay::PicturesIn(list, piece, 0, end).empty() &&
+                    Underlay::Still(_drawn, list, piece, end))
+                    continue;
                 const auto [kept, from] = keptOf(piece);
                 const bool made =
                     kept == Kept::Still &&
