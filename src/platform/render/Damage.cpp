@@ -39,10 +39,6 @@ Area Union(const Area& a, const Area& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-bool Overlap(const Area& a, const Area& b) {
-    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
-}
-
 std::optional<Area> Touched(const Placed& placed, Vector2Int screen) {
     return Damage::TouchedBy(*placed.item, placed.batch->clip, screen);
 }
@@ -179,7 +175,7 @@ void Join(std::vector<Area>& areas, Vector2Int screen) {
     for (size_t i = 0; i < areas.size(); ++i) {
         const Rect larger = Rect::MinMax(areas[i].min, areas[i].max);
         for (size_t j = areas.size(); j-- > i + 1;)
-            if (Overlap(areas[i], areas[j])) {
+            if (Damage::Overlap(areas[i], areas[j])) {
                 if (const std::optional<Area> left = LessHidden(areas[j], std::span(&larger, 1)))
                     areas[j] = *left;
                 else
@@ -244,6 +240,10 @@ void CutAtCovers(std::vector<Area>& areas, std::span<const Rect> covers) {
     }
 }
 } // namespace
+
+bool Damage::Overlap(const Area& a, const Area& b) {
+    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
 
 Area Damage::OnGrid(const Area& area, int grid, Vector2Int screen) {
     return {area.min / grid * grid, glm::min((area.max + grid - 1) / grid * grid, screen)};

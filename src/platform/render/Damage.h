@@ -27,6 +27,8 @@ struct Damage {
 
     static Damage Whole() { return {}; }
 
+    /// Whether two areas share a pixel.
+    static bool Overlap(const Area& a, const Area& b);
     /// Out to a grid of `grid` pixels, within the screen.
     static Area OnGrid(const Area& area, int grid, Vector2Int screen);
     /// The pixels that an item may touch, within its batch's `clip` and the screen; none when it touches none.

@@ -5,19 +5,7 @@
 namespace {
 bool Reaches(const QuadList::Item& item, const QuadList::Batch& batch, const Damage::Area& area, Vector2Int screen) {
     const std::optional<Damage::Area> touched = Damage::TouchedBy(item, batch.clip, screen);
-    return touched && glm::all(glm::lessThan(touched->min, area.max)) &&
-           glm::all(glm::lessThan(area.min, touched->max));
-}
-
-/// The batch that holds an item.
-const QuadList::Batch& BatchAt(const QuadList& quads, uint32_t item) {
-    return *std::ranges::find_if(quads.batches(),
-                                 [&](const QuadList::Batch& batch) { return item < batch.first + batch.count; });
-}
-
-uint32_t VersionIn(const DrawList& list, const Texture* texture) {
-    const auto shown = std::ranges::find(list.overlayTextures, texture, &TextureVersion::texture);
-    return shown == list.overlayTextures.end() ? 0 : shown->version;
+    return touched && Damage::Overlap(*touched, area);
 }
 
 /// Calls `visit` with each of the items from `first` to before `end` that shows a camera's picture within `area`, in
@@ -92,28 +80,4 @@ std::optional<uint32_t> Underlay::EndIn(const DrawList& list, const Damage::Area
     if (found && *found <= std::max(first, list.overlay.CoveredIn(Rect::MinMax(area.min, area.max))))
         return std::nullopt;
     return found;
-}
-
-bool Underlay::Still(const DrawList& drawn, const DrawList& next, const Damage::Area& area, uint32_t end) {
-    if (drawn.screen != next.screen || drawn.overlay.items().size() < end || next.overlay.items().size() < end)
-        return false;
-    const Vector2Int screen = next.screen.size;
-    for (uint32_t i = 0; i < end;) {
-        const QuadList::Batch &before = BatchAt(drawn.overlay, i), &after = BatchAt(next.overlay, i);
-        const auto sameTexture = [&](const Resource<Texture> QuadList::Batch::*slot) {
-            const Texture* texture = (after.*slot).get();
-            return (before.*slot).get() == texture &&
-                   (!texture || VersionIn(drawn, texture) == VersionIn(next, texture));
-        };
-        const bool sameBatch = before.clip == after.clip && sameTexture(&QuadList::Batch::sprites) &&
-                               sameTexture(&QuadList::Batch::glyphs);
-        // Both batches go on at least to here.
-        const uint32_t last = std::min({before.first + before.count, after.first + after.count, end});
-        for (; i < last; ++i) {
-            const QuadList::Item &old = drawn.overlay.items()[i], &now = next.overlay.items()[i];
-            if ((!sameBatch || old != now) && (Reaches(old, before, area, screen) || Reaches(now, after, area, screen)))
-                return false;
-        }
-    }
-    return true;
 }

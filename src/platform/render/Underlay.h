@@ -7,7 +7,8 @@
 namespace Underlay {
 
 /// Of the items from `first` to before `end`, the bounds of each that shows a camera's picture within `area`, out to
-/// the damage's grid and cut to `area`: the same from frame to frame, however the frame's damage joins into areas.
+/// the damage's grid and cut to `area`: for a picture that lies within `area`, the same from frame to frame, however
+/// the frame's damage joins into areas.
 std::vector<Damage::Area> PicturesIn(const DrawList& list, const Damage::Area& area, uint32_t first, uint32_t end);
 
 /// `area` cut along one axis into the `boxes` within it and what lies between them, where they lie side by side right
@@ -18,9 +19,5 @@ std::vector<Damage::Area> CutAt(const Damage::Area& area, std::vector<Damage::Ar
 /// beneath it are drawn there that a kept picture could stand for: none when none shows one, when nothing is drawn
 /// beneath it, or when an opaque item hides all of `area` from there on.
 std::optional<uint32_t> EndIn(const DrawList& list, const Damage::Area& area, uint32_t first, uint32_t end);
-
-/// Whether the items before `end` look within `area` of `next` as they did in `drawn`, over the same scene: each
-/// that reaches it is the same, with the same clip and textures, and none of those textures was updated.
-bool Still(const DrawList& drawn, const DrawList& next, const Damage::Area& area, uint32_t end);
 
 } // namespace Underlay

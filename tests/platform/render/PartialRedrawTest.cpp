@@ -267,17 +267,17 @@ protected:
         return static_cast<double>(redrawn) / (screen.width * screen.height);
     }
 
-    /// A camera of its own, away from the scene, that draws a green tile into a small texture.
+    /// A camera of its own, away from the scene at `x`, that draws a tile of `color` into a small texture.
     struct PictureRig {
         Camera& camera;
         MeshRenderer& turning;
     };
-    PictureRig AddPictureRig() {
+    PictureRig AddPictureRig(float x = 40, Color32 color = Green) {
         Transform& rig = SceneObject::Create("Rig").transform();
-        rig.localPosition({40, 0, 0});
+        rig.localPosition({x, 0, 0});
         Camera& camera = AddCamera(&rig);
         camera.targetTexture(std::make_shared<RenderTexture>(Vector2Int(32)));
-        return {camera, AddTile({}, Unlit(Green), &rig)};
+        return {camera, AddTile({}, Unlit(color), &rig)};
     }
 
     /// The last picture of the kept one.
@@ -553,6 +553,7 @@ TEST_F(FullAndPartialTest, WhatLiesBetweenPicturesDrawnOverWhatIsKeptIsDrawnOnly
     const PictureRig picture = AddPictureRig();
     float angle = 0;
     Color32 between{200, 0, 0, 160};
+    bool last = false;
     const auto fill = [&] {
         overlay.Clear();
         overlay.Add(Quad::Upright({0, 0, 100, 100}, {}, {30, 60, 90, 255}));
@@ -561,25 +562,67 @@ TEST_F(FullAndPartialTest, WhatLiesBetweenPicturesDrawnOverWhatIsKeptIsDrawnOnly
         overlay.Add(Quad::Upright({12, 12, 30, 26}, {0, 0, 0.5f, 1}, White), picture.camera.targetTexture());
         overlay.Add(Quad::Upright({46, 14, 8, 22}, {}, between));
         overlay.Add(Quad::Upright({58, 12, 30, 26}, {0.5f, 0, 0.5f, 1}, White), picture.camera.targetTexture());
+        if (last)
+            overlay.Add(Quad::Upright({49, 14, 6, 22}, {}, {0, 0, 200, 200}));
     };
-    const char* steps[] = {"the first frame",
-                           "the same frame",
-                           "the picture turning",
-                           "and on",
-                           "and on, as the mark between the cells changes",
-                           "and on",
-                           "and on"};
-    for (const char* step : steps) {
-        SCOPED_TRACE(step);
-        if (std::string_view(step).ends_with("changes"))
-            between = {0, 200, 0, 200};
+    // Each picture's bounds out to the grid of the damage, drawn again alone while all between them holds still.
+    constexpr int64_t Pictures = 2 * 40 * 32;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        /// Whether only the pictures are drawn again.
+        bool still;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, false},
+        {"the same frame", [] {}, false},
+        {"the picture turning", [] {}, false},
+        {"and on", [] {}, true},
+        {"and on, as a last item comes in between the cells", [&] { last = true; }, false},
+        {"and on, as it goes", [&] { last = false; }, false},
+        {"and on", [] {}, true},
+        {"and on, as the mark between the cells changes",
+         [&] {
+             between = {0, 200, 0, 200};
+         },
+         false},
+        {"and on", [] {}, true},
+        {"and on", [] {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
         picture.turning.transform().rotation(Euler(0, 0, angle += 10));
         fill();
         const double redrawn = DrawBothWays();
-        if (std::string_view(step).starts_with("and")) {
+        if (std::string_view(step.name).starts_with("and")) {
             EXPECT_GT(Graphics::statistics().overUnderlay, 0);
             EXPECT_LT(redrawn, 0.5);
         }
+        if (step.still) {
+            EXPECT_EQ(Graphics::statistics().redrawnPixels, Pictures);
+        }
+    }
+}
+
+TEST_F(FullAndPartialTest, WhatLiesBeneathACamerasPictureIsDrawnAgainWhereTheSceneShowsAnotherThatChanged) {
+    const PictureRig shown = AddPictureRig(), scenes = AddPictureRig(80, Red);
+    Material showing = Unlit(White);
+    showing.texture = scenes.camera.targetTexture();
+    AddTile({}, showing).transform().localScale(Vector3(5));
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({30, 30, 40, 40}, {}, {250, 240, 220, 100}));
+        overlay.Add(Quad::Upright({35, 35, 30, 30}, {0, 0, 1, 1}, {255, 255, 255, 120}), shown.camera.targetTexture());
+    };
+    float angle = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        shown.turning.transform().rotation(Euler(0, 0, angle += 10));
+        if (frame == 4)
+            scenes.turning.transform().rotation(Euler(0, 0, 45));
+        fill();
+        DrawBothWays();
     }
 }
 

@@ -91,8 +91,7 @@ void ReachOfBatches(const QuadList& quads, std::vector<Rect>& reach) {
 bool Overlap(std::span<const Damage::Area> areas) {
     for (size_t i = 0; i < areas.size(); ++i)
         for (size_t j = i + 1; j < areas.size(); ++j)
-            if (glm::all(glm::lessThan(areas[i].min, areas[j].max)) &&
-                glm::all(glm::lessThan(areas[j].min, areas[i].max)))
+            if (Damage::Overlap(areas[i], areas[j]))
                 return true;
     return false;
 }
@@ -329,15 +328,21 @@ void GlDevice::Compose(const DrawList& list, const Damage::Area& area, Vector2In
 void GlDevice::PlanUnderlay(const DrawList& list, Damage& damage, bool anew, uint32_t first) {
     if (anew || _keepsNothing)
         _heldUnderlay.clear();
-    std::erase_if(_heldUnderlay, [&](const HeldUnderlay& held) {
-        return held.first != first || !Underlay::Still(_drawn, list, held.area, held.end);
-    });
+    const auto end = static_cast<uint32_t>(list.overlay.items().size());
+    // What is held, or may be, stays while the canvas beneath holds still and the picture still begins there.
+    const auto gone = [&](const HeldUnderlay& held) {
+        return held.first != first || !Layer::Still(_drawn, list, held.end, held.area) ||
+               Underlay::EndIn(list, held.area, first, end) != held.end;
+    };
+    std::erase_if(_heldUnderlay, gone);
+    std::erase_if(_stillUnderlay, gone);
     _underlayEnds.clear();
     _underlayMade.clear();
-    std::vector<HeldUnderlay> stillBefore = std::exchange(_stillUnderlay, {});
     // The yardstick keeps nothing; and where areas overlap, what one keeps would be drawn over by another.
     if (!_keepsNothing && !damage.whole && !Overlap(damage.areas)) {
-        const auto end = static_cast<uint32_t>(list.overlay.items().size());
+        // A frame that changes nothing, as between the steps of a slow motion, keeps what may be kept.
+        std::vector<HeldUnderlay> stillBefore =
+            damage.areas.empty() ? _stillUnderlay : std::exchange(_stillUnderlay, {});
         const auto same = [](const HeldUnderlay& each, const Damage::Area& area, uint32_t from) {
             return each.end == from && Contains(each.area, area);
         };
@@ -350,7 +355,7 @@ void GlDevice::PlanUnderlay(const DrawList& list, Damage& damage, bool anew, uin
                 return {Kept::No, 0};
             if (std::ranges::any_of(_heldUnderlay, [&](const HeldUnderlay& each) { return same(each, area, *from); }))
                 return {Kept::Held, *from};
-            return {Underlay::Still(_drawn, list, area, *from) ? Kept::Still : Kept::No, *from};
+            return {Layer::Still(_drawn, list, *from, area) ? Kept::Still : Kept::No, *from};
         };
         // Each picture that is or may be drawn over what is kept beneath it is an area of its own, whose bounds stay
         // the same however the damage round it joins.
@@ -361,9 +366,10 @@ void GlDevice::PlanUnderlay(const DrawList& list, Damage& damage, bool anew, uin
             const bool cut = !boxes.empty();
             for (const Damage::Area& piece : Underlay::CutAt(area, std::move(boxes))) {
                 // What lies between the pictures came in as the damage joined; where nothing there changed, the
-                // target holds it as it was.
+                // target holds it as it was. Items past the end of either list count there.
                 if (cut && Underlay::PicturesIn(list, piece, 0, end).empty() &&
-                    Underlay::Still(_drawn, list, piece, end))
+                    Layer::Still(_drawn, list, std::max(end, static_cast<uint32_t>(_drawn.overlay.items().size())),
+                                 piece))
                     continue;
                 const auto [kept, from] = keptOf(piece);
                 const bool made =
@@ -378,6 +384,7 @@ void GlDevice::PlanUnderlay(const DrawList& list, Damage& damage, bool anew, uin
         }
         damage.areas = std::move(areas);
     } else {
+        _stillUnderlay.clear();
         _underlayEnds.assign(damage.areas.size(), 0);
         _underlayMade.assign(damage.areas.size(), false);
     }
@@ -394,14 +401,12 @@ void GlDevice::KeepUnderlay(const DrawList& list, std::span<const Damage::Area> 
         if (!_underlayMade[i])
             continue;
         if (!std::exchange(begun, true)) {
-            _textures.TargetOf(*_underlay).Begin(list.screen.size, 1, _sampledBuffers);
+            _textures.TargetOf(*_underlay, RenderTarget::Depth::Untested).Begin(list.screen.size, 1, _sampledBuffers);
             glEnable(GL_SCISSOR_TEST);
         }
         DrawBeneath(list, areas[i], {0, 0}, overLayer);
         DrawOverlay(list, areas[i], {0, 0}, {first, _underlayEnds[i]}, _batchReach, {});
-        std::erase_if(_heldUnderlay, [&](const HeldUnderlay& held) {
-            return Overlap(std::array{held.area, areas[i]});
-        });
+        std::erase_if(_heldUnderlay, [&](const HeldUnderlay& held) { return Damage::Overlap(held.area, areas[i]); });
         _heldUnderlay.push_back({areas[i], first, _underlayEnds[i]});
     }
     if (begun)
@@ -426,6 +431,8 @@ void GlDevice::LayUnderlay(const DrawList& list, std::span<const Damage::Area> a
     ScissorTo({{0, 0}, list.screen.size}, corner);
     _quads.Upload(_underlayQuads);
     _quads.Draw(_underlayQuads.batches().front(), glm::ortho(0.0f, screen.x, 0.0f, screen.y));
+    // So that letting go of `_underlay` frees it.
+    _underlayQuads.Clear();
     _quads.Upload(list.overlay);
 }
 

@@ -101,15 +101,17 @@ private:
     uint32_t _layerEnd = 0;
     /// The canvas beneath a camera's picture, where it holds still while the picture changes, as the skin screen's
     /// cells beneath its swaying ingredients do: in each area that it holds, the screen's scene or the kept layer and
-    /// the overlay's items from `first` to before `end`, at the screen's size. A texture, so that the canvas's own
-    /// painter lays it in; let go of when it holds none.
+    /// the overlay's items from `first` to before `end`, at the screen's size, for as long as they look so and the
+    /// picture there still begins at `end`. A texture, so that the canvas's own painter lays it in; let go of when it
+    /// holds none.
     struct HeldUnderlay {
         Damage::Area area;
         uint32_t first, end;
     };
     std::shared_ptr<RenderTexture> _underlay;
     std::vector<HeldUnderlay> _heldUnderlay;
-    /// What could have been kept there in the last frame drawn, beneath which nothing had changed since the one before.
+    /// What could have been kept in the last frame drawn in part, beneath which nothing had changed since the one
+    /// before, and which has held still since through any frames that changed nothing.
     std::vector<HeldUnderlay> _stillUnderlay;
     /// Of each area of the frame: the item from which it is drawn over `_underlay`, 0 if it is not; and whether
     /// `_underlay` is to be drawn there first.
