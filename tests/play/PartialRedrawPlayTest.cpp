@@ -20,6 +20,7 @@ protected:
         const Screen& screen = Screen::Instance();
         _partialFrames += Graphics::statistics().redrawnPixels < int64_t{screen.width} * screen.height;
         _framesOverLayer += Graphics::statistics().overLayer;
+        _framesOverUnderlay += Graphics::statistics().overUnderlay > 0;
         ++_frames;
         const Picture whole = Graphics::CaptureWhole();
         ASSERT_EQ(partial.width, whole.width);
@@ -79,6 +80,8 @@ protected:
         bool partly;
         /// Whether a popup's dimmer shows still in some of them, over a kept picture of what lies beneath.
         bool overLayer = false;
+        /// Whether a camera's picture is drawn in some of them over a kept picture of the canvas beneath it.
+        bool overUnderlay = false;
     };
 
     Case MenuAndSettings() {
@@ -133,13 +136,14 @@ protected:
                     Drag({270, 200}, {270, 800});
                     Frames(20, "scrolled back");
                 },
-                // The menu's clouds and sun move behind its turning grid.
-                false};
+                // The menu's clouds and sun move behind its turning grid; once they are gone, the cells beneath the
+                // swaying ingredients hold still.
+                false, false, true};
     }
 
     void Play(const Case& each) {
         SCOPED_TRACE(each.name);
-        _frames = _partialFrames = _framesOverLayer = 0;
+        _frames = _partialFrames = _framesOverLayer = _framesOverUnderlay = 0;
         options.data = folder() / each.name;
         each.play();
         if (HasFatalFailure())
@@ -151,10 +155,13 @@ protected:
         if (each.overLayer) {
             EXPECT_GT(_framesOverLayer, 0);
         }
+        if (each.overUnderlay) {
+            EXPECT_GT(_framesOverUnderlay, 0);
+        }
         Quit();
     }
 
-    int _frames = 0, _partialFrames = 0, _framesOverLayer = 0;
+    int _frames = 0, _partialFrames = 0, _framesOverLayer = 0, _framesOverUnderlay = 0;
 };
 
 TEST_F(PartialRedrawPlayTest, EveryFrameLooksAsIfItWereDrawnWhole) {

@@ -8,8 +8,7 @@
 #include <utility>
 
 namespace {
-/// Areas are cut along a grid of this many pixels, so that neighbours meet and join.
-constexpr int Grid = 8;
+constexpr int Grid = Damage::Grid;
 /// Two areas are drawn as one while what that one holds beside them is at most this share of the smaller: a small
 /// change far from a large one is drawn apart from it.
 constexpr float JoinedWaste = 0.3f;
@@ -40,44 +39,8 @@ Area Union(const Area& a, const Area& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-bool Overlap(const Area& a, const Area& b) {
-    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
-}
-
-/// The pixels that an item may touch, within its clip and the screen.
 std::optional<Area> Touched(const Placed& placed, Vector2Int screen) {
-    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Quad::Corner& corner : placed.item->quad.corners) {
-        low = glm::min(low, corner.position);
-        high = glm::max(high, corner.position);
-    }
-    if (placed.item->reach < QuadList::Unbounded) {
-        // Within the ellipse that the reach draws round its middle, whose bounds a turn does not widen.
-        const auto& [bottomLeft, topLeft, topRight, bottomRight] = placed.item->quad.corners;
-        const Vector2 middle = (bottomLeft.position + topRight.position) * 0.5f,
-                      across = (bottomRight.position - bottomLeft.position) * 0.5f,
-                      up = (topLeft.position - bottomLeft.position) * 0.5f;
-        // Smaller levels of the texture blend about a pixel of the screen's beyond its edge.
-        constexpr float Blended = 2;
-        const Vector2 half = placed.item->reach * glm::sqrt(across * across + up * up) + Blended;
-        low = glm::max(low, middle - half);
-        high = glm::min(high, middle + half);
-    }
-    if (placed.batch->clip) {
-        low = glm::max(low, glm::floor(placed.batch->clip->min()));
-        high = glm::min(high, glm::ceil(placed.batch->clip->max()));
-    }
-    // A pixel beyond each side, for any rounding of the rasteriser's.
-    const Vector2Int min = glm::max(Vector2Int(glm::floor(low)) - 1, 0),
-                     max = glm::min(Vector2Int(glm::ceil(high)) + 1, screen);
-    if (!glm::all(glm::lessThan(min, max)))
-        return std::nullopt;
-    return Area{min, max};
-}
-
-/// Out to a grid of `grid` pixels.
-Area OnGrid(const Area& area, int grid, Vector2Int screen) {
-    return {area.min / grid * grid, glm::min((area.max + grid - 1) / grid * grid, screen)};
+    return Damage::TouchedBy(*placed.item, placed.batch->clip, screen);
 }
 
 /// Whether two rectangles meet along the whole of a side of each.
@@ -212,7 +175,7 @@ void Join(std::vector<Area>& areas, Vector2Int screen) {
     for (size_t i = 0; i < areas.size(); ++i) {
         const Rect larger = Rect::MinMax(areas[i].min, areas[i].max);
         for (size_t j = areas.size(); j-- > i + 1;)
-            if (Overlap(areas[i], areas[j])) {
+            if (Damage::Overlap(areas[i], areas[j])) {
                 if (const std::optional<Area> left = LessHidden(areas[j], std::span(&larger, 1)))
                     areas[j] = *left;
                 else
@@ -277,6 +240,44 @@ void CutAtCovers(std::vector<Area>& areas, std::span<const Rect> covers) {
     }
 }
 } // namespace
+
+bool Damage::Overlap(const Area& a, const Area& b) {
+    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
+
+Area Damage::OnGrid(const Area& area, int grid, Vector2Int screen) {
+    return {area.min / grid * grid, glm::min((area.max + grid - 1) / grid * grid, screen)};
+}
+
+std::optional<Area> Damage::TouchedBy(const QuadList::Item& item, const std::optional<Rect>& clip, Vector2Int screen) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Quad::Corner& corner : item.quad.corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    if (item.reach < QuadList::Unbounded) {
+        // Within the ellipse that the reach draws round its middle, whose bounds a turn does not widen.
+        const auto& [bottomLeft, topLeft, topRight, bottomRight] = item.quad.corners;
+        const Vector2 middle = (bottomLeft.position + topRight.position) * 0.5f,
+                      across = (bottomRight.position - bottomLeft.position) * 0.5f,
+                      up = (topLeft.position - bottomLeft.position) * 0.5f;
+        // Smaller levels of the texture blend about a pixel of the screen's beyond its edge.
+        constexpr float Blended = 2;
+        const Vector2 half = item.reach * glm::sqrt(across * across + up * up) + Blended;
+        low = glm::max(low, middle - half);
+        high = glm::min(high, middle + half);
+    }
+    if (clip) {
+        low = glm::max(low, glm::floor(clip->min()));
+        high = glm::min(high, glm::ceil(clip->max()));
+    }
+    // A pixel beyond each side, for any rounding of the rasteriser's.
+    const Vector2Int min = glm::max(Vector2Int(glm::floor(low)) - 1, 0),
+                     max = glm::min(Vector2Int(glm::ceil(high)) + 1, screen);
+    if (!glm::all(glm::lessThan(min, max)))
+        return std::nullopt;
+    return Area{min, max};
+}
 
 std::vector<Area> Damage::Coarsened(const std::vector<Area>& areas, int grid, Vector2Int screen) {
     const Vector2Int cells = (screen + grid - 1) / grid;

@@ -12,10 +12,13 @@ struct Damage {
         bool operator==(const Area&) const = default;
     };
 
+    /// Areas are cut along a grid of this many pixels, so that neighbours meet and join.
+    static constexpr int Grid = 8;
     /// A frame that changes more of the screen than this share is drawn whole: a few large areas cost what the whole
     /// does, and each costs its own pass over the draws that reach it.
     static constexpr float MostPartialShare = 0.6f;
-    /// The most areas a frame is drawn again in. Nearby ones are joined where that wastes little.
+    /// The most areas that the damage of a frame joins into; a device cuts them further round a camera's picture that
+    /// it draws over what it kept beneath. Nearby ones are joined where that wastes little.
     static constexpr size_t MostAreas = 16;
 
     /// Whether the frame must be drawn whole; when not, `areas` hold all that changed, and may overlap.
@@ -23,6 +26,14 @@ struct Damage {
     std::vector<Area> areas;
 
     static Damage Whole() { return {}; }
+
+    /// Whether two areas share a pixel.
+    static bool Overlap(const Area& a, const Area& b);
+    /// Out to a grid of `grid` pixels, within the screen.
+    static Area OnGrid(const Area& area, int grid, Vector2Int screen);
+    /// The pixels that an item may touch, within its batch's `clip` and the screen; none when it touches none.
+    static std::optional<Area> TouchedBy(const QuadList::Item& item, const std::optional<Rect>& clip,
+                                         Vector2Int screen);
 
     /// Many areas marked on a grid of `grid` pixels, as the runs of marked cells in each row, those of one span in rows
     /// that follow each other joined. They do not overlap.

@@ -41,6 +41,8 @@ public:
         int64_t redrawnPixels = 0;
         /// Whether the overlay above a popup's dimmer was laid over a kept picture of what lies beneath.
         bool overLayer = false;
+        /// The areas drawn in part over a kept picture of the canvas beneath a camera's picture there.
+        int overUnderlay = 0;
     };
 
     /// Makes the frame's draw list, at the size of the `Screen`: what the cameras see now, and `overlay` above it.

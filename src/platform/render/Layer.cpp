@@ -38,8 +38,8 @@ uint32_t Layer::EndOf(const DrawList& list) {
     return 0;
 }
 
-bool Layer::Still(const DrawList& drawn, const DrawList& next, uint32_t end) {
-    if (drawn.screen != next.screen || drawn.overlay.items().size() < end)
+bool Layer::Still(const DrawList& drawn, const DrawList& next, uint32_t end, const std::optional<Damage::Area>& area) {
+    if (drawn.screen != next.screen)
         return false;
     // A texture that was updated, or that a camera drew into again, changed what shows it.
     const auto drawnAgain = [&](const Texture& texture) {
@@ -54,16 +54,40 @@ bool Layer::Still(const DrawList& drawn, const DrawList& next, uint32_t end) {
     const auto redrawn = [&](const Texture* texture) {
         return texture && (VersionOf(drawn, texture) != VersionOf(next, texture) || drawnAgain(*texture));
     };
-    for (uint32_t i = 0; i < end;) {
+    const Vector2Int screen = next.screen.size;
+    // Every item counts without an area; within one, only those that reach it.
+    const auto reaches = [&](const QuadList& quads, uint32_t i) {
+        if (!area)
+            return true;
+        const std::optional<Damage::Area> touched = Damage::TouchedBy(quads.items()[i], BatchOf(quads, i).clip, screen);
+        return touched && Damage::Overlap(*touched, *area);
+    };
+    const auto drawnSize = static_cast<uint32_t>(drawn.overlay.items().size()),
+               nextSize = static_cast<uint32_t>(next.overlay.items().size()),
+               both = std::min({drawnSize, nextSize, end});
+    for (uint32_t i = 0; i < both;) {
         const QuadList::Batch &before = BatchOf(drawn.overlay, i), &after = BatchOf(next.overlay, i);
-        if (before.sprites != after.sprites || before.glyphs != after.glyphs || before.clip != after.clip ||
-            redrawn(after.sprites.get()) || redrawn(after.glyphs.get()))
-            return false;
+        const bool sameBatch =
+            before.sprites == after.sprites && before.glyphs == after.glyphs && before.clip == after.clip;
+        // Plain quads share a batch with what follows, and show none of its textures.
+        const bool spritesRedrawn = redrawn(after.sprites.get()), glyphsRedrawn = redrawn(after.glyphs.get());
         // Both batches go on at least to here.
-        const uint32_t last = std::min({before.first + before.count, after.first + after.count, end});
-        for (; i < last; ++i)
-            if (drawn.overlay.items()[i] != next.overlay.items()[i])
+        const uint32_t last = std::min({before.first + before.count, after.first + after.count, both});
+        for (; i < last; ++i) {
+            const QuadList::Item& now = next.overlay.items()[i];
+            const bool shownRedrawn = (now.paint == QuadList::Paint::Sprite && spritesRedrawn) ||
+                                      (now.paint == QuadList::Paint::Glyph && glyphsRedrawn);
+            if ((!sameBatch || shownRedrawn || drawn.overlay.items()[i] != now) &&
+                (reaches(drawn.overlay, i) || reaches(next.overlay, i)))
                 return false;
+        }
     }
+    // An item that only one of them has came or went.
+    for (uint32_t i = both; i < std::min(drawnSize, end); ++i)
+        if (reaches(drawn.overlay, i))
+            return false;
+    for (uint32_t i = both; i < std::min(nextSize, end); ++i)
+        if (reaches(next.overlay, i))
+            return false;
     return true;
 }

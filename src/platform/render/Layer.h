@@ -1,7 +1,7 @@
 // The bottom of a frame that a popup's dimmer closes off, which a device can keep as one picture while it holds still.
 #pragma once
 
-#include "platform/render/DrawList.h"
+#include "platform/render/Damage.h"
 
 namespace Layer {
 
@@ -10,8 +10,11 @@ namespace Layer {
 /// beneath it is empty.
 uint32_t EndOf(const DrawList& list);
 
-/// Whether the layer of `next`, which holds `end` items, looks as that of `drawn` did: the same scene, the same items
-/// with the same clips and textures, and none of those textures updated or drawn into again.
-bool Still(const DrawList& drawn, const DrawList& next, uint32_t end);
+/// Whether the items before `end` of `next` look as those of `drawn` did, over the same scene, which shows no texture
+/// drawn into again: the same items with the same clips and textures, none of the textures that they show updated or
+/// drawn into again, and none past the end of either list. Within `area`, only the items that reach it count; without
+/// one, as for the layer, which holds `end` items, all do.
+bool Still(const DrawList& drawn, const DrawList& next, uint32_t end,
+           const std::optional<Damage::Area>& area = std::nullopt);
 
 } // namespace Layer

@@ -267,17 +267,17 @@ protected:
         return static_cast<double>(redrawn) / (screen.width * screen.height);
     }
 
-    /// A camera of its own, away from the scene, that draws a green tile into a small texture.
+    /// A camera of its own, away from the scene at `x`, that draws a tile of `color` into a small texture.
     struct PictureRig {
         Camera& camera;
         MeshRenderer& turning;
     };
-    PictureRig AddPictureRig() {
+    PictureRig AddPictureRig(float x = 40, Color32 color = Green) {
         Transform& rig = SceneObject::Create("Rig").transform();
-        rig.localPosition({40, 0, 0});
+        rig.localPosition({x, 0, 0});
         Camera& camera = AddCamera(&rig);
         camera.targetTexture(std::make_shared<RenderTexture>(Vector2Int(32)));
-        return {camera, AddTile({}, Unlit(Green), &rig)};
+        return {camera, AddTile({}, Unlit(color), &rig)};
     }
 
     /// The last picture of the kept one.
@@ -474,6 +474,155 @@ TEST_F(FullAndPartialTest, WhatLiesBeneathADimmerIsKeptWhileItHoldsStill) {
         if (step.partial) {
             EXPECT_LT(redrawn, 0.5);
         }
+    }
+}
+
+TEST_F(FullAndPartialTest, WhatLiesBeneathACamerasPictureIsKeptWhileItHoldsStill) {
+    const PictureRig picture = AddPictureRig();
+    MeshRenderer& turning = picture.turning;
+    const auto sprite = std::make_shared<Texture>(Picture(2, 2, White));
+    float angle = 0;
+    Vector2 far{10, 75};
+    Color32 ray{250, 200, 0, 120}, label{0, 0, 0, 120};
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({0, 0, 100, 100}, {}, {30, 60, 90, 255}));
+        overlay.Add(Quad::Upright({far.x, far.y, 10, 10}, {}, {200, 0, 0, 160}));
+        // A cell: a card, a sprite and the camera's picture, and a label across the picture's edge.
+        overlay.Add(Quad::Upright({50, 10, 40, 40}, {}, {250, 240, 220, 200}));
+        overlay.Add(Quad::Upright({60, 20, 20, 20}, {0, 0, 1, 1}, ray), sprite);
+        overlay.Add(Quad::Upright({56, 16, 28, 28}, {0, 0, 1, 1}, White), picture.camera.targetTexture());
+        overlay.Add(Quad::Upright({52, 12, 36, 8}, {}, label));
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        /// Whether the picture's area is drawn over what is kept beneath it.
+        bool overUnderlay;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, false},
+        {"the same frame", [] {}, false},
+        // Kept once nothing beneath the picture has moved for two frames, as the picture turned in each.
+        {"the picture turning", [] {}, true},
+        {"and on", [] {}, true},
+        {"the sprite beneath it changing colour",
+         [&] {
+             ray = {0, 200, 250, 120};
+         },
+         false},
+        {"the picture turning on over it", [] {}, false},
+        {"and on", [] {}, true},
+        {"an item beneath far from it moving", [&] { far += Vector2(3.5f, 1); }, true},
+        {"the label above it changing colour",
+         [&] {
+             label = {200, 0, 200, 160};
+         },
+         true},
+        {"the sprite's new pixels", [&] { sprite->Update(std::make_shared<Picture>(2, 2, Green)); }, false},
+        // What changes beneath on every other frame is not kept.
+        {"the picture turning on", [] {}, false},
+        {"the sprite changing colour again",
+         [&] {
+             ray = {250, 0, 0, 120};
+         },
+         false},
+        {"the picture turning on again", [] {}, false},
+        {"the sprite changing back",
+         [&] {
+             ray = {0, 200, 250, 120};
+         },
+         false},
+        {"and the picture on", [] {}, false},
+        {"and on, with nothing beneath changed for two frames", [] {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        turning.transform().rotation(Euler(0, 0, angle += 10));
+        fill();
+        const double redrawn = DrawBothWays();
+        EXPECT_EQ(Graphics::statistics().overUnderlay > 0, step.overUnderlay);
+        if (step.overUnderlay) {
+            EXPECT_LT(redrawn, 0.5);
+        }
+    }
+}
+
+TEST_F(FullAndPartialTest, WhatLiesBetweenPicturesDrawnOverWhatIsKeptIsDrawnOnlyWhereItChanged) {
+    const PictureRig picture = AddPictureRig();
+    float angle = 0;
+    Color32 between{200, 0, 0, 160};
+    bool last = false;
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({0, 0, 100, 100}, {}, {30, 60, 90, 255}));
+        // Two cells side by side, each showing half of the picture, so near that their damage joins across the gap.
+        overlay.Add(Quad::Upright({10, 10, 80, 30}, {}, {250, 240, 220, 200}));
+        overlay.Add(Quad::Upright({12, 12, 30, 26}, {0, 0, 0.5f, 1}, White), picture.camera.targetTexture());
+        overlay.Add(Quad::Upright({46, 14, 8, 22}, {}, between));
+        overlay.Add(Quad::Upright({58, 12, 30, 26}, {0.5f, 0, 0.5f, 1}, White), picture.camera.targetTexture());
+        if (last)
+            overlay.Add(Quad::Upright({49, 14, 6, 22}, {}, {0, 0, 200, 200}));
+    };
+    // Each picture's bounds out to the grid of the damage, drawn again alone while all between them holds still.
+    constexpr int64_t Pictures = 2 * 40 * 32;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        /// Whether only the pictures are drawn again.
+        bool still;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, false},
+        {"the same frame", [] {}, false},
+        {"the picture turning", [] {}, false},
+        {"and on", [] {}, true},
+        {"and on, as a last item comes in between the cells", [&] { last = true; }, false},
+        {"and on, as it goes", [&] { last = false; }, false},
+        {"and on", [] {}, true},
+        {"and on, as the mark between the cells changes",
+         [&] {
+             between = {0, 200, 0, 200};
+         },
+         false},
+        {"and on", [] {}, true},
+        {"and on", [] {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        picture.turning.transform().rotation(Euler(0, 0, angle += 10));
+        fill();
+        const double redrawn = DrawBothWays();
+        if (std::string_view(step.name).starts_with("and")) {
+            EXPECT_GT(Graphics::statistics().overUnderlay, 0);
+            EXPECT_LT(redrawn, 0.5);
+        }
+        if (step.still) {
+            EXPECT_EQ(Graphics::statistics().redrawnPixels, Pictures);
+        }
+    }
+}
+
+TEST_F(FullAndPartialTest, WhatLiesBeneathACamerasPictureIsDrawnAgainWhereTheSceneShowsAnotherThatChanged) {
+    const PictureRig shown = AddPictureRig(), scenes = AddPictureRig(80, Red);
+    Material showing = Unlit(White);
+    showing.texture = scenes.camera.targetTexture();
+    AddTile({}, showing).transform().localScale(Vector3(5));
+    const auto fill = [&] {
+        overlay.Clear();
+        overlay.Add(Quad::Upright({30, 30, 40, 40}, {}, {250, 240, 220, 100}));
+        overlay.Add(Quad::Upright({35, 35, 30, 30}, {0, 0, 1, 1}, {255, 255, 255, 120}), shown.camera.targetTexture());
+    };
+    float angle = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        shown.turning.transform().rotation(Euler(0, 0, angle += 10));
+        if (frame == 4)
+            scenes.turning.transform().rotation(Euler(0, 0, 45));
+        fill();
+        DrawBothWays();
     }
 }
 

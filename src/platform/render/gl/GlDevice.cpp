@@ -2,6 +2,7 @@
 
 #include "platform/render/EdgeAreas.h"
 #include "platform/render/Layer.h"
+#include "platform/render/Underlay.h"
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -90,8 +91,7 @@ void ReachOfBatches(const QuadList& quads, std::vector<Rect>& reach) {
 bool Overlap(std::span<const Damage::Area> areas) {
     for (size_t i = 0; i < areas.size(); ++i)
         for (size_t j = i + 1; j < areas.size(); ++j)
-            if (glm::all(glm::lessThan(areas[i].min, areas[j].max)) &&
-                glm::all(glm::lessThan(areas[j].min, areas[i].max)))
+            if (Damage::Overlap(areas[i], areas[j]))
                 return true;
     return false;
 }
@@ -142,6 +142,7 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     const uint32_t layerEnd = anew ? 0 : Layer::EndOf(list);
     const bool layerStill = layerEnd > 0 && Layer::Still(_drawn, list, layerEnd);
     const bool layerKept = layerStill && _layerEnd == layerEnd;
+    PlanUnderlay(list, damage, anew, layerStill ? layerEnd : 0);
     DrawCameras(list);
     const Vector2Int size = list.screen.size, end = corner + size;
     const Damage::Area whole{{0, 0}, size};
@@ -168,6 +169,10 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     const bool kept = !targetKeeps && (_wholeInARow == 0 || (_kept && _wholeInARow <= KeptThroughWhole));
     if (!std::exchange(_kept, kept) && kept)
         damage = Damage::Whole();
+    if (!damage.whole) {
+        ReachOfBatches(list.overlay, _batchReach);
+        KeepUnderlay(list, damage.areas, layerStill);
+    }
     if (kept)
         _composed.Begin(windowSize, 1, _sampledBuffers);
     else
@@ -179,20 +184,25 @@ void GlDevice::Draw(const DrawList& list, Vector2Int windowSize, Vector2Int corn
     if (damage.whole) {
         ComposeWhole(list, corner, layerStill);
         _statistics.redrawnPixels = whole.size();
-    } else {
-        ReachOfBatches(list.overlay, _batchReach);
     }
     // A software rasteriser copies into a picture only once all that was drawn into it before is finished, which
     // costs it a round of its threads for each area drawn before the copy; so what lies beneath every area goes in
-    // first, unless two areas overlap, where what they share would take the items of both.
+    // first, unless two areas overlap, where what they share would take the items of both. Where the canvas beneath a
+    // camera's picture is kept, it goes in in place of all that lies beneath the picture.
     const bool apart = !Overlap(damage.areas);
-    if (apart)
-        for (const Damage::Area& area : damage.areas)
-            DrawBeneath(list, area, corner, layerStill);
-    for (const Damage::Area& area : damage.areas) {
+    const auto [firstComposed, endComposed] = ItemsComposed(list, layerStill);
+    if (apart) {
+        for (size_t i = 0; i < damage.areas.size(); ++i)
+            if (_underlayEnds[i] == 0)
+                DrawBeneath(list, damage.areas[i], corner, layerStill);
+        LayUnderlay(list, damage.areas, corner);
+    }
+    for (size_t i = 0; i < damage.areas.size(); ++i) {
+        const Damage::Area& area = damage.areas[i];
         if (!apart)
             DrawBeneath(list, area, corner, layerStill);
-        DrawOverlay(list, area, corner, layerStill, _batchReach, {});
+        DrawOverlay(list, area, corner, {_underlayEnds[i] > 0 ? _underlayEnds[i] : firstComposed, endComposed},
+                    _batchReach, {});
         _statistics.redrawnPixels += area.size();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -312,7 +322,118 @@ void GlDevice::ComposeWhole(const DrawList& list, Vector2Int corner, bool overLa
 void GlDevice::Compose(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
                        std::span<const Rect> reach, std::span<const Damage::Cover> covers) {
     DrawBeneath(list, area, corner, overLayer);
-    DrawOverlay(list, area, corner, overLayer, reach, covers);
+    DrawOverlay(list, area, corner, ItemsComposed(list, overLayer), reach, covers);
+}
+
+void GlDevice::PlanUnderlay(const DrawList& list, Damage& damage, bool anew, uint32_t first) {
+    if (anew || _keepsNothing)
+        _heldUnderlay.clear();
+    const auto end = static_cast<uint32_t>(list.overlay.items().size());
+    // What is held, or may be, stays while the canvas beneath holds still and the picture still begins there.
+    const auto gone = [&](const HeldUnderlay& held) {
+        return held.first != first || !Layer::Still(_drawn, list, held.end, held.area) ||
+               Underlay::EndIn(list, held.area, first, end) != held.end;
+    };
+    std::erase_if(_heldUnderlay, gone);
+    std::erase_if(_stillUnderlay, gone);
+    _underlayEnds.clear();
+    _underlayMade.clear();
+    // The yardstick keeps nothing; and where areas overlap, what one keeps would be drawn over by another.
+    if (!_keepsNothing && !damage.whole && !Overlap(damage.areas)) {
+        // A frame that changes nothing, as between the steps of a slow motion, keeps what may be kept.
+        std::vector<HeldUnderlay> stillBefore =
+            damage.areas.empty() ? _stillUnderlay : std::exchange(_stillUnderlay, {});
+        const auto same = [](const HeldUnderlay& each, const Damage::Area& area, uint32_t from) {
+            return each.end == from && Contains(each.area, area);
+        };
+        // Where it is drawn from, and whether it is to be kept first, for what is or may be kept: once it has held
+        // still for two frames, so that what changes on every other one, as slow motion does, is not kept in vain.
+        enum class Kept { No, Held, Still };
+        const auto keptOf = [&](const Damage::Area& area) -> std::pair<Kept, uint32_t> {
+            const std::optional<uint32_t> from = Underlay::EndIn(list, area, first, end);
+            if (!from)
+                return {Kept::No, 0};
+            if (std::ranges::any_of(_heldUnderlay, [&](const HeldUnderlay& each) { return same(each, area, *from); }))
+                return {Kept::Held, *from};
+            return {Layer::Still(_drawn, list, *from, area) ? Kept::Still : Kept::No, *from};
+        };
+        // Each picture that is or may be drawn over what is kept beneath it is an area of its own, whose bounds stay
+        // the same however the damage round it joins.
+        std::vector<Damage::Area> areas;
+        for (const Damage::Area& area : damage.areas) {
+            std::vector<Damage::Area> boxes = Underlay::PicturesIn(list, area, first, end);
+            std::erase_if(boxes, [&](const Damage::Area& box) { return keptOf(box).first == Kept::No; });
+            const bool cut = !boxes.empty();
+            for (const Damage::Area& piece : Underlay::CutAt(area, std::move(boxes))) {
+                // What lies between the pictures came in as the damage joined; where nothing there changed, the
+                // target holds it as it was. Items past the end of either list count there.
+                if (cut && Underlay::PicturesIn(list, piece, 0, end).empty() &&
+                    Layer::Still(_drawn, list, std::max(end, static_cast<uint32_t>(_drawn.overlay.items().size())),
+                                 piece))
+                    continue;
+                const auto [kept, from] = keptOf(piece);
+                const bool made =
+                    kept == Kept::Still &&
+                    std::ranges::any_of(stillBefore, [&](const HeldUnderlay& each) { return same(each, piece, from); });
+                if (kept == Kept::Still && !made)
+                    _stillUnderlay.push_back({piece, first, from});
+                areas.push_back(piece);
+                _underlayEnds.push_back(kept == Kept::Held || made ? from : 0);
+                _underlayMade.push_back(made);
+            }
+        }
+        damage.areas = std::move(areas);
+    } else {
+        _stillUnderlay.clear();
+        _underlayEnds.assign(damage.areas.size(), 0);
+        _underlayMade.assign(damage.areas.size(), false);
+    }
+    if (_heldUnderlay.empty() && std::ranges::none_of(_underlayMade, std::identity()))
+        _underlay.reset();
+    else if (!_underlay || Vector2Int(_underlay->width(), _underlay->height()) != list.screen.size)
+        _underlay = std::make_shared<RenderTexture>(list.screen.size);
+}
+
+void GlDevice::KeepUnderlay(const DrawList& list, std::span<const Damage::Area> areas, bool overLayer) {
+    const uint32_t first = ItemsComposed(list, overLayer).first;
+    bool begun = false;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        if (!_underlayMade[i])
+            continue;
+        if (!std::exchange(begun, true)) {
+            _textures.TargetOf(*_underlay, RenderTarget::Depth::Untested).Begin(list.screen.size, 1, _sampledBuffers);
+            glEnable(GL_SCISSOR_TEST);
+        }
+        DrawBeneath(list, areas[i], {0, 0}, overLayer);
+        DrawOverlay(list, areas[i], {0, 0}, {first, _underlayEnds[i]}, _batchReach, {});
+        std::erase_if(_heldUnderlay, [&](const HeldUnderlay& held) { return Damage::Overlap(held.area, areas[i]); });
+        _heldUnderlay.push_back({areas[i], first, _underlayEnds[i]});
+    }
+    if (begun)
+        glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::LayUnderlay(const DrawList& list, std::span<const Damage::Area> areas, Vector2Int corner) {
+    // In one draw, as a copy into the picture being drawn would cost a software rasteriser a round of its threads
+    // for each. Each quad covers whole pixels, and reads each at its middle, where filtering leaves it as it is.
+    _underlayQuads.Clear();
+    const Vector2 screen(list.screen.size);
+    for (size_t i = 0; i < areas.size(); ++i)
+        if (_underlayEnds[i] > 0) {
+            const Rect place = Rect::MinMax(areas[i].min, areas[i].max);
+            _underlayQuads.Add(
+                Quad::Upright(place, Rect::MinMax(place.min() / screen, place.max() / screen), {255, 255, 255, 255}),
+                _underlay, QuadList::Whole);
+            ++_statistics.overUnderlay;
+        }
+    if (_underlayQuads.items().empty())
+        return;
+    ScissorTo({{0, 0}, list.screen.size}, corner);
+    _quads.Upload(_underlayQuads);
+    _quads.Draw(_underlayQuads.batches().front(), glm::ortho(0.0f, screen.x, 0.0f, screen.y));
+    // So that letting go of `_underlay` frees it.
+    _underlayQuads.Clear();
+    _quads.Upload(list.overlay);
 }
 
 void GlDevice::DrawBeneath(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer) {
@@ -335,13 +456,14 @@ void GlDevice::DrawBeneath(const DrawList& list, const Damage::Area& area, Vecto
     }
 }
 
-void GlDevice::DrawOverlay(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
-                           std::span<const Rect> reach, std::span<const Damage::Cover> covers) {
+void GlDevice::DrawOverlay(const DrawList& list, const Damage::Area& area, Vector2Int corner,
+                           std::pair<uint32_t, uint32_t> items, std::span<const Rect> reach,
+                           std::span<const Damage::Cover> covers) {
     const Vector2Int size = list.screen.size;
     const Rect whole = Rect::MinMax({0, 0}, size), within = Rect::MinMax(area.min, area.max);
     // Of the items composed, none that an opaque one drawn after hides all over the area, as the sea of the menu's
     // beach hides its sky and its sun.
-    const auto [first, to] = ItemsComposed(list, overLayer);
+    const auto [first, to] = items;
     const uint32_t covered = list.overlay.CoveredIn(within), from = std::max(first, covered < to ? covered : 0);
     const auto batches = list.overlay.batches();
     const Matrix4 toClip = glm::ortho(0.0f, whole.width, 0.0f, whole.height);

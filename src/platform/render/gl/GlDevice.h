@@ -53,9 +53,21 @@ private:
                  std::span<const Rect> reach, std::span<const Damage::Cover> covers);
     /// Compose's first half: the scene's picture or the kept layer, copied into `area`, or the background.
     void DrawBeneath(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer);
-    /// Its second: the overlay's items that show within `area`, round what `covers` hide.
-    void DrawOverlay(const DrawList& list, const Damage::Area& area, Vector2Int corner, bool overLayer,
-                     std::span<const Rect> reach, std::span<const Damage::Cover> covers);
+    /// Its second: of the overlay's `items`, from the first to the end, those that show within `area`, round what
+    /// `covers` hide.
+    void DrawOverlay(const DrawList& list, const Damage::Area& area, Vector2Int corner,
+                     std::pair<uint32_t, uint32_t> items, std::span<const Rect> reach,
+                     std::span<const Damage::Cover> covers);
+    /// Before the cameras draw, while the last frame's list is at hand: lets go of what `_underlay` holds that no
+    /// longer looks so, cuts the areas of `damage` round the cameras' pictures that can be drawn over what is kept
+    /// beneath them, and finds for each area whether it is (`_underlayEnds`) and whether that is to be kept first
+    /// (`_underlayMade`). The items composed begin at `first`.
+    void PlanUnderlay(const DrawList& list, Damage& damage, bool anew, uint32_t first);
+    /// Draws into `_underlay` what lies beneath a camera's picture in each of the `areas` that the plan keeps anew.
+    void KeepUnderlay(const DrawList& list, std::span<const Damage::Area> areas, bool overLayer);
+    /// Lays what `_underlay` holds into each of the `areas` that the plan draws over it, at `corner` of the bound
+    /// framebuffer.
+    void LayUnderlay(const DrawList& list, std::span<const Damage::Area> areas, Vector2Int corner);
     /// The overlay items that `Compose` draws, from the first to the end: all of them, those beneath the layer's end
     /// into the layer, or those above it over the layer.
     std::pair<uint32_t, uint32_t> ItemsComposed(const DrawList& list, bool overLayer) const;
@@ -87,6 +99,25 @@ private:
     RenderTarget _layer{RenderTarget::Depth::Untested};
     /// The overlay items that it holds; 0 while it holds none.
     uint32_t _layerEnd = 0;
+    /// The canvas beneath a camera's picture, where it holds still while the picture changes, as the skin screen's
+    /// cells beneath its swaying ingredients do: in each area that it holds, the screen's scene or the kept layer and
+    /// the overlay's items from `first` to before `end`, at the screen's size, for as long as they look so and the
+    /// picture there still begins at `end`. A texture, so that the canvas's own painter lays it in; let go of when it
+    /// holds none.
+    struct HeldUnderlay {
+        Damage::Area area;
+        uint32_t first, end;
+    };
+    std::shared_ptr<RenderTexture> _underlay;
+    std::vector<HeldUnderlay> _heldUnderlay;
+    /// What could have been kept in the last frame drawn in part, beneath which nothing had changed since the one
+    /// before, and which has held still since through any frames that changed nothing.
+    std::vector<HeldUnderlay> _stillUnderlay;
+    /// Of each area of the frame: the item from which it is drawn over `_underlay`, 0 if it is not; and whether
+    /// `_underlay` is to be drawn there first.
+    std::vector<uint32_t> _underlayEnds;
+    std::vector<bool> _underlayMade;
+    QuadList _underlayQuads;
     /// Whether the kept picture holds the last frame.
     bool _kept = false;
     bool _windowKeeps = false;

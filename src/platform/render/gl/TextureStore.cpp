@@ -46,8 +46,11 @@ void TextureStore::Bind(const Texture& texture, int unit) {
         glBindTexture(GL_TEXTURE_2D, copy.name);
 }
 
-RenderTarget& TextureStore::TargetOf(const Texture& renderTexture) {
-    return CopyOf(renderTexture).target;
+RenderTarget& TextureStore::TargetOf(const Texture& renderTexture, RenderTarget::Depth depth) {
+    Copy& copy = CopyOf(renderTexture);
+    if (copy.target.texture() == 0)
+        copy.target = RenderTarget(depth);
+    return copy.target;
 }
 
 void TextureStore::Sweep() {

@@ -12,7 +12,8 @@ class TextureStore {
 public:
     /// Uploads the texture if need be, and binds it to a unit.
     void Bind(const Texture& texture, int unit);
-    RenderTarget& TargetOf(const Texture& renderTexture);
+    /// The target of a render texture, which tests depth as `depth` says from when it is first asked for.
+    RenderTarget& TargetOf(const Texture& renderTexture, RenderTarget::Depth depth = RenderTarget::Depth::Tested);
 
     /// Drops the copies of textures that are gone. Call it before each drawing, since addresses are used again.
     void Sweep();
