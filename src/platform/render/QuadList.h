@@ -23,6 +23,7 @@ struct Quad {
         Vector2 position;
         /// (0, 0) is the bottom left of the texture.
         Vector2 uv;
+        /// The same at every corner: a quad is drawn in one colour.
         Color32 color{255, 255, 255, 255};
 
         bool operator==(const Corner&) const = default;

@@ -5,9 +5,10 @@
 namespace {
 constexpr size_t IndicesPerQuad = 6;
 
+// A quad's corners share one colour, so it is not interpolated: a software rasteriser would do so for every pixel.
 constexpr Shader::Source QuadSource{.shared = R"(
 VARYING vec2 uv;
-VARYING vec4 tint;
+flat VARYING vec4 tint;
 flat VARYING vec3 ink;
 )",
                                     .vertex = R"(
