@@ -1,23 +1,14 @@
 #include "platform/render/InkRuns.h"
 
-namespace {
-bool Apart(const Rect& a, const Rect& b) {
-    return a.max().x <= b.x || b.max().x <= a.x || a.max().y <= b.y || b.max().y <= a.y;
-}
-} // namespace
-
 void InkRuns::Sort(std::span<const Ink> inks, std::span<const Rect> bounds) {
     _runs.clear();
     _runOf.resize(inks.size());
     for (uint32_t item = 0; item < inks.size(); ++item) {
         // It goes after every earlier item that it may meet, into the first run from there on that takes its kind.
-        uint32_t earliest = _runs.empty() ? 0 : static_cast<uint32_t>(_runs.size()) - 1;
-        if (!bounds.empty()) {
-            earliest = 0;
-            for (uint32_t before = 0; before < item; ++before)
-                if (_runOf[before] > earliest && !Apart(bounds[item], bounds[before]))
-                    earliest = _runOf[before];
-        }
+        uint32_t earliest = 0;
+        for (uint32_t before = 0; before < item; ++before)
+            if (_runOf[before] > earliest && !bounds[item].Intersection(bounds[before]).empty())
+                earliest = _runOf[before];
         uint32_t run = earliest;
         while (run < _runs.size() && inks[item] != Ink::Plain && _runs[run].glyphs != (inks[item] == Ink::Glyph))
             ++run;

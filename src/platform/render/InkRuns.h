@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-/// Sorts the items of a draw call that holds both sprites and glyphs into runs that each need only one of the two, so
+/// Sorts the items of a batch that holds both sprites and glyphs into runs that each need only one of the two, so
 /// that a pixel pays for one texture and not both. Items change places only where the pixels that they may touch are
 /// apart, which leaves every pixel blended in the same order; a plain quad joins either kind.
 class InkRuns {
@@ -19,7 +19,7 @@ public:
         uint32_t first = 0, count = 0;
     };
 
-    /// `bounds` holds what each item may touch, in order; an empty span leaves items where they are.
+    /// `bounds` holds what each item may touch, in order.
     void Sort(std::span<const Ink> inks, std::span<const Rect> bounds);
 
     std::span<const Run> runs() const { return _runs; }

@@ -20,7 +20,7 @@ void ExpectSound(const InkRuns& runs, std::span<const Ink> inks, std::span<const
         ASSERT_NE(drawnAt[item], UINT32_MAX) << item << " is not drawn";
     for (uint32_t a = 0; a < inks.size(); ++a)
         for (uint32_t b = a + 1; b < inks.size(); ++b)
-            if (!bounds.empty() && !bounds[a].Intersection(bounds[b]).empty()) {
+            if (!bounds[a].Intersection(bounds[b]).empty()) {
                 EXPECT_LT(drawnAt[a], drawnAt[b]) << a << " and " << b << " meet";
             }
 }
@@ -65,11 +65,6 @@ TEST(InkRunsTest, ItemsChangePlacesOnlyWherePixelsCannotMeet) {
          {Ink::Glyph, Ink::Sprite, Ink::Plain},
          {{30, 0, 5, 5}, {0, 0, 10, 10}, {2, 2, 5, 5}},
          {true, false},
-         true},
-        {"without bounds, nothing moves",
-         {Ink::Sprite, Ink::Glyph, Ink::Plain, Ink::Sprite, Ink::Glyph},
-         {},
-         {false, true, false, true},
          true},
     };
     InkRuns runs;

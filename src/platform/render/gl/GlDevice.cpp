@@ -2,6 +2,7 @@
 
 #include "platform/render/EdgeAreas.h"
 #include "platform/render/Layer.h"
+#include "platform/render/PixelsAround.h"
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -81,8 +82,7 @@ void ReachOfBatches(const QuadList& quads, std::vector<Rect>& reach) {
                 low = glm::min(low, corner.position);
                 high = glm::max(high, corner.position);
             }
-        // A pixel beyond each side, for any rounding of the rasteriser's.
-        const Rect around = Rect::MinMax(glm::floor(low) - 1.0f, glm::ceil(high) + 1.0f);
+        const Rect around = PixelsAround(low, high);
         reach.push_back(batch.clip ? around.Intersection(*batch.clip) : around);
     }
 }
@@ -366,8 +366,7 @@ void GlDevice::DrawOverlay(const DrawList& list, const Damage::Area& area, Vecto
             batch.count = runEnd - runFirst;
             for (const Damage::Area& part : _parts) {
                 ScissorTo(part, corner);
-                _quads.Draw(batch, toClip);
-                ++_statistics.overlayDrawCalls;
+                _statistics.overlayDrawCalls += _quads.Draw(batch, toClip);
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "platform/render/gl/QuadPainter.h"
 
+#include "platform/render/PixelsAround.h"
+
 #include <GLES3/gl3.h>
 
 namespace {
@@ -53,8 +55,9 @@ Vector3 InkOf(const QuadList::Item& item) {
 }
 } // namespace
 
-QuadPainter::QuadPainter(TextureStore& textures, Graphics::Statistics& statistics)
-    : _textures(textures), _statistics(statistics), _shader(QuadSource, {"SPRITES", "GLYPHS"}) {
+QuadPainter::QuadPainter(TextureStore& textures, Graphics::Statistics& statistics, bool splitsInks)
+    : _textures(textures), _statistics(statistics), _shader(QuadSource, {"SPRITES", "GLYPHS"}),
+      _splitsInks(splitsInks) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _cornerBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -81,7 +84,7 @@ void QuadPainter::Upload(const QuadList& quads) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STATIC_DRAW);
 }
 
-void QuadPainter::Draw(const QuadList::Batch& batch, const Matrix4& toClip) {
+int QuadPainter::Draw(const QuadList::Batch& batch, const Matrix4& toClip) {
     if (batch.sprites)
         _textures.Bind(*batch.sprites, 0);
     if (batch.glyphs)
@@ -90,9 +93,9 @@ void QuadPainter::Draw(const QuadList::Batch& batch, const Matrix4& toClip) {
     glEnable(GL_BLEND);
     glDepthMask(false);
     glBindVertexArray(_layout);
-    if (!batch.sprites || !batch.glyphs) {
+    if (!_splitsInks || !batch.sprites || !batch.glyphs) {
         DrawItems(batch.sprites != nullptr, batch.glyphs != nullptr, toClip, batch.count, batch.first);
-        return;
+        return 1;
     }
     // A software rasteriser shades every pixel with all that the program does, so sprites and glyphs go apart.
     Sort(batch, toClip);
@@ -102,6 +105,7 @@ void QuadPainter::Draw(const QuadList::Batch& batch, const Matrix4& toClip) {
         DrawItems(!run.glyphs, run.glyphs, toClip, run.count, (_runs.inPlace() ? batch.first : 0) + run.first);
     if (!_runs.inPlace())
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    return static_cast<int>(_runs.runs().size());
 }
 
 void QuadPainter::DrawItems(bool sprites, bool glyphs, const Matrix4& toClip, uint32_t count, size_t offset) {
@@ -136,10 +140,9 @@ void QuadPainter::Sort(const QuadList::Batch& batch, const Matrix4& toClip) {
             low = glm::min(low, pixel);
             high = glm::max(high, pixel);
         }
-        // A pixel beyond each side, for any rounding of the rasteriser's; behind the eye, it may reach anywhere.
+        // Behind the eye, it may reach anywhere.
         constexpr float Anywhere = std::numeric_limits<float>::max() / 4;
-        _bounds.push_back(behind ? Rect::MinMax(Vector2(-Anywhere), Vector2(Anywhere))
-                                 : Rect::MinMax(glm::floor(low) - 1.0f, glm::ceil(high) + 1.0f));
+        _bounds.push_back(behind ? Rect::MinMax(Vector2(-Anywhere), Vector2(Anywhere)) : PixelsAround(low, high));
     }
     _runs.Sort(_inks, _bounds);
     if (_runs.inPlace())

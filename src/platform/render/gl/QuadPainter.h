@@ -8,11 +8,14 @@
 /// Draws the batches of a `QuadList` into the bound target.
 class QuadPainter {
 public:
-    QuadPainter(TextureStore& textures, Graphics::Statistics& statistics);
+    /// `splitsInks` draws the sprites and glyphs of a batch that holds both apart, as a renderer that shades pixels on
+    /// the CPU then spares each pixel the texture that it does not need; a GPU draws such a batch in one call.
+    QuadPainter(TextureStore& textures, Graphics::Statistics& statistics, bool splitsInks);
 
     /// Comes before the list's batches are drawn.
     void Upload(const QuadList& quads);
-    void Draw(const QuadList::Batch& batch, const Matrix4& toClip);
+    /// Returns the draw calls issued.
+    int Draw(const QuadList::Batch& batch, const Matrix4& toClip);
 
 private:
     /// Draws items whose indices start at `offset` in the bound index buffer with the program that has the textures.
@@ -34,6 +37,7 @@ private:
     std::vector<Corner> _corners;
     std::vector<uint32_t> _indices;
 
+    bool _splitsInks;
     InkRuns _runs;
     std::vector<InkRuns::Ink> _inks;
     std::vector<Rect> _bounds;
