@@ -1,5 +1,7 @@
 #include "platform/render/Damage.h"
 
+#include "platform/render/PixelsAround.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -271,9 +273,8 @@ std::optional<Area> Damage::TouchedBy(const QuadList::Item& item, const std::opt
         low = glm::max(low, glm::floor(clip->min()));
         high = glm::min(high, glm::ceil(clip->max()));
     }
-    // A pixel beyond each side, for any rounding of the rasteriser's.
-    const Vector2Int min = glm::max(Vector2Int(glm::floor(low)) - 1, 0),
-                     max = glm::min(Vector2Int(glm::ceil(high)) + 1, screen);
+    const Rect around = PixelsAround(low, high);
+    const Vector2Int min = glm::max(Vector2Int(around.min()), 0), max = glm::min(Vector2Int(around.max()), screen);
     if (!glm::all(glm::lessThan(min, max)))
         return std::nullopt;
     return Area{min, max};

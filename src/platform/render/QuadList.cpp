@@ -1,5 +1,7 @@
 #include "platform/render/QuadList.h"
 
+#include "platform/core/Error.h"
+
 #include <algorithm>
 
 Quad Quad::Upright(const Rect& place, const Rect& uv, Color32 color) {
@@ -100,6 +102,9 @@ void QuadList::DropCovered(const Rect& pixels) {
 }
 
 void QuadList::Add(const Item& item, Resource<Texture> Batch::*slot, const Resource<Texture>& texture) {
+    const auto& [first, second, third, fourth] = item.quad.corners;
+    Require(first.color == second.color && first.color == third.color && first.color == fourth.color,
+            "A quad is drawn in one colour, and its corners differ");
     if (_clip && _clip->empty())
         return;
     const auto fits = [&](const Batch& batch) {

@@ -23,6 +23,7 @@ struct Quad {
         Vector2 position;
         /// (0, 0) is the bottom left of the texture.
         Vector2 uv;
+        /// The same at every corner: a quad is drawn in one colour.
         Color32 color{255, 255, 255, 255};
 
         bool operator==(const Corner&) const = default;
@@ -40,7 +41,7 @@ struct Quad {
 
 /// Flat things to draw, back to front: in screen pixels, or in the x-y plane of a `QuadRenderer`.
 ///
-/// Neighbours share a draw call as long as they need one clip rectangle, one sprite texture and one glyph texture,
+/// Neighbours share a batch as long as they need one clip rectangle, one sprite texture and one glyph texture,
 /// however sprites, glyphs and plain quads alternate. A list that is cleared and filled again does not allocate.
 class QuadList {
 public:
@@ -65,7 +66,8 @@ public:
         bool operator==(const Item&) const = default;
     };
 
-    /// The items of one draw call.
+    /// Items drawn together: one draw call, or on a renderer that shades pixels on the CPU, one for each run of sprites
+    /// or glyphs.
     struct Batch {
         Resource<Texture> sprites, glyphs;
         std::optional<Rect> clip;
@@ -74,12 +76,12 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
-    /// Adds a piece of `texture` times the corners' colours, or just those colours when it is null. Every pixel of the
+    /// Adds a piece of `texture` times the quad's colour, or just that colour when it is null. Every pixel of the
     /// `opaquePart` of that piece, in fractions of it, is opaque; `Whole` says that all are. What shows of it lies
     /// within its `reach`.
     void Add(const Quad& quad, const Resource<Texture>& texture = nullptr, const Rect& opaquePart = {},
              float reach = Unbounded);
-    /// Adds a glyph from a texture of the kind `Field`, in the corners' colours.
+    /// Adds a glyph from a texture of the kind `Field`, in the quad's colour.
     void AddGlyph(const Quad& quad, const Resource<Texture>& field, const GlyphStyle& style = {});
 
     /// Cuts the quads that are added from now on to a rectangle of screen pixels. It has no effect in the world.

@@ -287,7 +287,7 @@ TEST_F(DrawingTest, AWorldAndOverlayThatACoverHidesWhollyAreNotDrawn) {
     EXPECT_THAT(Draw().at(50, 50), LooksLike(Red)) << "the world shows again once nothing hides it";
 }
 
-TEST_F(DrawingTest, SpritesGlyphsAndPlainQuadsShareACallUntilClipped) {
+TEST_F(DrawingTest, SpritesGlyphsAndPlainQuadsShareABatchUntilClipped) {
     Picture ramp(100, 1), halves(1, 10, Red);
     for (int x = 0; x < ramp.width; ++x)
         ramp.at(x, 0) = Color32::From({1, 1, 1, static_cast<float>(x) / 99});
@@ -301,12 +301,68 @@ TEST_F(DrawingTest, SpritesGlyphsAndPlainQuadsShareACallUntilClipped) {
     overlay.Add(Quad::Upright({0, 0, 100, 100}, {}, Red));
 
     const Picture picture = Draw();
-    EXPECT_EQ(Graphics::statistics().overlayDrawCalls, 2);
+    EXPECT_EQ(overlay.batches().size(), 2);
+    // On the CPU, the batch of sprites and glyphs is drawn as a run of each.
+    EXPECT_EQ(Graphics::statistics().overlayDrawCalls, DrawsOnTheCpu() ? 3 : 2);
     const std::pair<Vector2Int, Color32> expected[] = {
         {{5, 15}, Red},    {{5, 5}, Blue},           {{17, 35}, Blue}, {{23, 35}, Green}, {{37, 35}, Green},
         {{43, 35}, White}, {{5, 55}, {128, 0, 127}}, {{50, 79}, Red},  {{49, 79}, Blue},  {{50, 80}, Blue}};
     for (const auto& [at, color] : expected)
         EXPECT_THAT(picture.at(at.x, at.y), LooksLike(color)) << at.x << ", " << at.y;
+}
+
+TEST_F(DrawingTest, SpritesAndGlyphsOfABatchBlendAsIfEachWereDrawnInTurn) {
+    struct Piece {
+        Rect place;
+        QuadList::Paint paint;
+        Color32 color;
+    };
+    const auto sprite = std::make_shared<Texture>(Picture(1, 1, White));
+    const auto field = std::make_shared<Texture>(Picture(1, 1, White), Texture::Kind::Field);
+    // See-through, so that the order of any two that meet shows; each its own batch when `apart`.
+    const auto add = [&](QuadList& quads, std::span<const Piece> pieces, bool apart) {
+        for (const Piece& piece : pieces) {
+            const Quad quad = Quad::Upright(piece.place, {0, 0, 1, 1}, piece.color);
+            if (piece.paint == QuadList::Paint::Glyph)
+                quads.AddGlyph(quad, field);
+            else
+                quads.Add(quad, piece.paint == QuadList::Paint::Sprite ? sprite : nullptr);
+            if (apart)
+                quads.EndBatch();
+        }
+    };
+    using enum QuadList::Paint;
+    // A sheet on the ground that runs from behind the eye far ahead, a label on it near the eye and one aside.
+    struct Sheet : QuadRenderer {
+        std::function<void(QuadList&)> fill;
+        void Fill(QuadList& quads) override { fill(quads); }
+    };
+    const Piece sheetPieces[] = {{{4, -1, 2, 2}, Glyph, {0, 255, 0, 128}},
+                                 {{-1, -30, 2, 60}, Sprite, {255, 0, 0, 128}},
+                                 {{-0.5f, -4, 1, 8}, Glyph, {255, 255, 255, 128}}};
+    // Beside a sprite, pieces that meet it and each other at an edge, then a sprite apart that moves ahead of them.
+    const Piece overlayPieces[] = {
+        {{10, 60, 20, 20}, Sprite, {255, 0, 0, 128}},    {{20, 65, 20, 10}, Glyph, {0, 255, 0, 128}},
+        {{40, 65, 10, 10}, Sprite, {0, 0, 255, 128}},    {{50, 65, 10, 10}, Glyph, {255, 255, 0, 128}},
+        {{50, 75, 10, 10}, Plain, {255, 255, 255, 128}}, {{70, 10, 10, 10}, Sprite, {0, 255, 255, 128}}};
+    camera.orthographic(false);
+    camera.fieldOfView(60);
+    auto& sheet = SceneObject::Create("Sheet").Add<Sheet>();
+    sheet.transform().localPosition({0, -3, 0});
+    sheet.transform().localRotation(Euler(90, 0, 0));
+
+    const auto drawWith = [&](bool apart) {
+        sheet.fill = [&, apart](QuadList& quads) { add(quads, sheetPieces, apart); };
+        overlay.Clear();
+        add(overlay, overlayPieces, apart);
+        return Draw();
+    };
+    const Picture inTurn = drawWith(true), mixed = drawWith(false);
+    EXPECT_EQ(overlay.batches().size(), 1);
+    EXPECT_NE(mixed.at(50, 20), mixed.at(50, 99)) << "the sheet shows beneath the sky";
+    for (int y = 0; y < mixed.height; ++y)
+        for (int x = 0; x < mixed.width; ++x)
+            ASSERT_EQ(mixed.at(x, y), inTurn.at(x, y)) << x << ", " << y;
 }
 
 TEST_F(DrawingTest, APictureTooLargeForTheDeviceIsStillShown) {

@@ -81,7 +81,7 @@ TEST_F(ShowcaseTest, ShowsModelsShadowsWaterParticlesAPanelTextAndARenderTexture
 
     const Picture picture = Draw();
     picture.WritePng(testing::TempDir() + "Showcase.png");
-    EXPECT_LE(Graphics::statistics().overlayDrawCalls, 3);
+    EXPECT_LE(overlay.batches().size(), 3);
     constexpr Color32 Ink{0x24, 0x36, 0x4B}, Panel{0xFF, 0xF9, 0xEE}, Tomato{0xD8, 0x2A, 0x1C};
     const std::tuple<std::string_view, Rect, Color32> expected[] = {
         {"sea", {0, 645, 100, 100}, {0x3C, 0xB9, 0xCD}},

@@ -2,6 +2,7 @@
 
 #include "platform/render/EdgeAreas.h"
 #include "platform/render/Layer.h"
+#include "platform/render/PixelsAround.h"
 #include "platform/render/Underlay.h"
 
 #include <GLES3/gl3.h>
@@ -82,8 +83,7 @@ void ReachOfBatches(const QuadList& quads, std::vector<Rect>& reach) {
                 low = glm::min(low, corner.position);
                 high = glm::max(high, corner.position);
             }
-        // A pixel beyond each side, for any rounding of the rasteriser's.
-        const Rect around = Rect::MinMax(glm::floor(low) - 1.0f, glm::ceil(high) + 1.0f);
+        const Rect around = PixelsAround(low, high);
         reach.push_back(batch.clip ? around.Intersection(*batch.clip) : around);
     }
 }
@@ -430,7 +430,8 @@ void GlDevice::LayUnderlay(const DrawList& list, std::span<const Damage::Area> a
         return;
     ScissorTo({{0, 0}, list.screen.size}, corner);
     _quads.Upload(_underlayQuads);
-    _quads.Draw(_underlayQuads.batches().front(), glm::ortho(0.0f, screen.x, 0.0f, screen.y));
+    _statistics.overlayDrawCalls +=
+        _quads.Draw(_underlayQuads.batches().front(), glm::ortho(0.0f, screen.x, 0.0f, screen.y));
     // So that letting go of `_underlay` frees it.
     _underlayQuads.Clear();
     _quads.Upload(list.overlay);
@@ -488,8 +489,7 @@ void GlDevice::DrawOverlay(const DrawList& list, const Damage::Area& area, Vecto
             batch.count = runEnd - runFirst;
             for (const Damage::Area& part : _parts) {
                 ScissorTo(part, corner);
-                _quads.Draw(batch, toClip);
-                ++_statistics.overlayDrawCalls;
+                _statistics.overlayDrawCalls += _quads.Draw(batch, toClip);
             }
         }
     }

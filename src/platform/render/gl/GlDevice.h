@@ -87,7 +87,7 @@ private:
     Graphics::Statistics _statistics;
     TextureStore _textures;
     MeshPainter _meshes{_textures, _statistics};
-    QuadPainter _quads{_textures, _statistics};
+    QuadPainter _quads{_textures, _statistics, _samplesAreDear};
     SampledBuffers _sampledBuffers;
     RenderTarget _screen;
     /// The scene's picture with the overlay above it, as the last frame finished it, at the screen's place in a window

@@ -1,13 +1,16 @@
 #include "platform/render/gl/QuadPainter.h"
 
+#include "platform/render/PixelsAround.h"
+
 #include <GLES3/gl3.h>
 
 namespace {
 constexpr size_t IndicesPerQuad = 6;
 
+// A quad's corners share one colour, so it is not interpolated: a software rasteriser would do so for every pixel.
 constexpr Shader::Source QuadSource{.shared = R"(
 VARYING vec2 uv;
-VARYING vec4 tint;
+flat VARYING vec4 tint;
 flat VARYING vec3 ink;
 )",
                                     .vertex = R"(
@@ -52,8 +55,9 @@ Vector3 InkOf(const QuadList::Item& item) {
 }
 } // namespace
 
-QuadPainter::QuadPainter(TextureStore& textures, Graphics::Statistics& statistics)
-    : _textures(textures), _statistics(statistics), _shader(QuadSource, {"SPRITES", "GLYPHS"}) {
+QuadPainter::QuadPainter(TextureStore& textures, Graphics::Statistics& statistics, bool splitsInks)
+    : _textures(textures), _statistics(statistics), _shader(QuadSource, {"SPRITES", "GLYPHS"}),
+      _splitsInks(splitsInks) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _cornerBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -64,6 +68,7 @@ QuadPainter::QuadPainter(TextureStore& textures, Graphics::Statistics& statistic
 }
 
 void QuadPainter::Upload(const QuadList& quads) {
+    ++_uploads;
     _corners.clear();
     for (const QuadList::Item& item : quads.items())
         for (const Quad::Corner& corner : item.quad.corners)
@@ -79,21 +84,74 @@ void QuadPainter::Upload(const QuadList& quads) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STATIC_DRAW);
 }
 
-void QuadPainter::Draw(const QuadList::Batch& batch, const Matrix4& toClip) {
-    const GLuint program = _shader.Use({batch.sprites != nullptr, batch.glyphs != nullptr});
-    glUniformMatrix4fv(glGetUniformLocation(program, "toClip"), 1, false, &toClip[0][0]);
-    glUniform1i(glGetUniformLocation(program, "glyphs"), 1);
+int QuadPainter::Draw(const QuadList::Batch& batch, const Matrix4& toClip) {
     if (batch.sprites)
         _textures.Bind(*batch.sprites, 0);
     if (batch.glyphs)
         _textures.Bind(*batch.glyphs, 1);
-
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glDepthMask(false);
     glBindVertexArray(_layout);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * IndicesPerQuad), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(batch.first * IndicesPerQuad * sizeof(uint32_t)));
+    if (!_splitsInks || !batch.sprites || !batch.glyphs) {
+        DrawItems(batch.sprites != nullptr, batch.glyphs != nullptr, toClip, batch.count, batch.first);
+        return 1;
+    }
+    // A software rasteriser shades every pixel with all that the program does, so sprites and glyphs go apart.
+    Sort(batch, toClip);
+    if (!_runs.inPlace())
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _orderBuffer);
+    for (const InkRuns::Run& run : _runs.runs())
+        DrawItems(!run.glyphs, run.glyphs, toClip, run.count, (_runs.inPlace() ? batch.first : 0) + run.first);
+    if (!_runs.inPlace())
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    return static_cast<int>(_runs.runs().size());
+}
+
+void QuadPainter::DrawItems(bool sprites, bool glyphs, const Matrix4& toClip, uint32_t count, size_t offset) {
+    const GLuint program = _shader.Use({sprites, glyphs});
+    glUniformMatrix4fv(glGetUniformLocation(program, "toClip"), 1, false, &toClip[0][0]);
+    glUniform1i(glGetUniformLocation(program, "glyphs"), 1);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * IndicesPerQuad), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset * IndicesPerQuad * sizeof(uint32_t)));
     ++_statistics.drawCalls;
-    _statistics.triangles += 2 * static_cast<int>(batch.count);
+    _statistics.triangles += 2 * static_cast<int>(count);
+}
+
+void QuadPainter::Sort(const QuadList::Batch& batch, const Matrix4& toClip) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Sorted sorted{_uploads, batch.first, batch.count, toClip, {viewport[2], viewport[3]}};
+    if (std::exchange(_sorted, sorted) == sorted)
+        return;
+
+    _inks.clear();
+    _bounds.clear();
+    const Vector2 pixels(sorted.viewport);
+    for (uint32_t item = batch.first; item < batch.first + batch.count; ++item) {
+        const float ink = _corners[item * 4].ink.z;
+        _inks.push_back(ink > 0 ? InkRuns::Ink::Sprite : ink < 0 ? InkRuns::Ink::Glyph : InkRuns::Ink::Plain);
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        bool behind = false;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vector4 clip = toClip * Vector4(_corners[item * 4 + corner].corner.position, 0, 1);
+            behind |= clip.w <= 0;
+            const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * pixels;
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        // Behind the eye, it may reach anywhere.
+        constexpr float Anywhere = std::numeric_limits<float>::max() / 4;
+        _bounds.push_back(behind ? Rect::MinMax(Vector2(-Anywhere), Vector2(Anywhere)) : PixelsAround(low, high));
+    }
+    _runs.Sort(_inks, _bounds);
+    if (_runs.inPlace())
+        return;
+    _ordered.clear();
+    for (const uint32_t item : _runs.order())
+        for (const uint32_t index : std::span(_indices).subspan((batch.first + item) * IndicesPerQuad, IndicesPerQuad))
+            _ordered.push_back(index);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _orderBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_ordered).size_bytes(), _ordered.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
 }

@@ -1,0 +1,35 @@
+#include "platform/render/InkRuns.h"
+
+void InkRuns::Sort(std::span<const Ink> inks, std::span<const Rect> bounds) {
+    _runs.clear();
+    _runOf.resize(inks.size());
+    for (uint32_t item = 0; item < inks.size(); ++item) {
+        // It goes after every earlier item that it may meet, into the first run from there on that takes its kind.
+        uint32_t earliest = 0;
+        for (uint32_t before = 0; before < item; ++before)
+            if (_runOf[before] > earliest && !bounds[item].Intersection(bounds[before]).empty())
+                earliest = _runOf[before];
+        uint32_t run = earliest;
+        while (run < _runs.size() && inks[item] != Ink::Plain && _runs[run].glyphs != (inks[item] == Ink::Glyph))
+            ++run;
+        if (run == _runs.size())
+            _runs.push_back({.glyphs = inks[item] == Ink::Glyph});
+        _runOf[item] = run;
+        ++_runs[run].count;
+    }
+
+    uint32_t first = 0;
+    for (Run& run : _runs) {
+        run.first = first;
+        first += run.count;
+        run.count = 0;
+    }
+    _order.resize(inks.size());
+    _inPlace = true;
+    for (uint32_t item = 0; item < inks.size(); ++item) {
+        Run& run = _runs[_runOf[item]];
+        const uint32_t at = run.first + run.count++;
+        _order[at] = item;
+        _inPlace &= at == item;
+    }
+}
