@@ -4,6 +4,8 @@
 #include "platform/render/RenderTest.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 
 namespace {
 using PartialRedrawTest = RenderTest;
@@ -247,6 +249,11 @@ TEST(LayerTest, EndsAtTheLastItemThatSpansTheScreenUnlessThatIsALoneSkyOverNothi
     }
 }
 
+/// A step's change that gives `slot` the colour `colour`.
+std::function<void()> Paint(Color32& slot, Color32 colour) {
+    return [&slot, colour] { slot = colour; };
+}
+
 /// Draws each frame both ways, kept and anew, and finds the two alike.
 class FullAndPartialTest : public RenderTest {
 protected:
@@ -278,6 +285,34 @@ protected:
         Camera& camera = AddCamera(&rig);
         camera.targetTexture(std::make_shared<RenderTexture>(Vector2Int(32)));
         return {camera, AddTile({}, Unlit(color), &rig)};
+    }
+
+    /// A frame of a run in which a camera's picture turns on the canvas: what changes first, and how it is drawn.
+    struct TurningStep {
+        const char* name;
+        std::function<void()> change;
+        /// Whether some of it is drawn over what is kept beneath the picture.
+        bool overUnderlay;
+        /// The pixels drawn again, where the step knows them.
+        std::optional<int64_t> redrawnPixels = std::nullopt;
+    };
+    /// Turns `picture` a little in each of the `steps`, after its change, and draws the canvas that `fill` gives.
+    void TurnThrough(const PictureRig& picture, const std::function<void()>& fill, std::span<const TurningStep> steps) {
+        float angle = 0;
+        for (const TurningStep& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.change();
+            picture.turning.transform().rotation(Euler(0, 0, angle += 10));
+            fill();
+            const double redrawn = DrawBothWays();
+            EXPECT_EQ(Graphics::statistics().overUnderlay > 0, step.overUnderlay);
+            if (step.overUnderlay) {
+                EXPECT_LT(redrawn, 0.5);
+            }
+            if (step.redrawnPixels) {
+                EXPECT_EQ(Graphics::statistics().redrawnPixels, *step.redrawnPixels);
+            }
+        }
     }
 
     /// The last picture of the kept one.
@@ -479,9 +514,7 @@ TEST_F(FullAndPartialTest, WhatLiesBeneathADimmerIsKeptWhileItHoldsStill) {
 
 TEST_F(FullAndPartialTest, WhatLiesBeneathACamerasPictureIsKeptWhileItHoldsStill) {
     const PictureRig picture = AddPictureRig();
-    MeshRenderer& turning = picture.turning;
     const auto sprite = std::make_shared<Texture>(Picture(2, 2, White));
-    float angle = 0;
     Vector2 far{10, 75};
     Color32 ray{250, 200, 0, 120}, label{0, 0, 0, 120};
     const auto fill = [&] {
@@ -494,64 +527,31 @@ TEST_F(FullAndPartialTest, WhatLiesBeneathACamerasPictureIsKeptWhileItHoldsStill
         overlay.Add(Quad::Upright({56, 16, 28, 28}, {0, 0, 1, 1}, White), picture.camera.targetTexture());
         overlay.Add(Quad::Upright({52, 12, 36, 8}, {}, label));
     };
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-        /// Whether the picture's area is drawn over what is kept beneath it.
-        bool overUnderlay;
-    };
-    const Step steps[] = {
+    const TurningStep steps[] = {
         {"the first frame", [] {}, false},
         {"the same frame", [] {}, false},
         // Kept once nothing beneath the picture has moved for two frames, as the picture turned in each.
         {"the picture turning", [] {}, true},
         {"and on", [] {}, true},
-        {"the sprite beneath it changing colour",
-         [&] {
-             ray = {0, 200, 250, 120};
-         },
-         false},
+        {"the sprite beneath it changing colour", Paint(ray, {0, 200, 250, 120}), false},
         {"the picture turning on over it", [] {}, false},
         {"and on", [] {}, true},
         {"an item beneath far from it moving", [&] { far += Vector2(3.5f, 1); }, true},
-        {"the label above it changing colour",
-         [&] {
-             label = {200, 0, 200, 160};
-         },
-         true},
+        {"the label above it changing colour", Paint(label, {200, 0, 200, 160}), true},
         {"the sprite's new pixels", [&] { sprite->Update(std::make_shared<Picture>(2, 2, Green)); }, false},
         // What changes beneath on every other frame is not kept.
         {"the picture turning on", [] {}, false},
-        {"the sprite changing colour again",
-         [&] {
-             ray = {250, 0, 0, 120};
-         },
-         false},
+        {"the sprite changing colour again", Paint(ray, {250, 0, 0, 120}), false},
         {"the picture turning on again", [] {}, false},
-        {"the sprite changing back",
-         [&] {
-             ray = {0, 200, 250, 120};
-         },
-         false},
+        {"the sprite changing back", Paint(ray, {0, 200, 250, 120}), false},
         {"and the picture on", [] {}, false},
         {"and on, with nothing beneath changed for two frames", [] {}, true},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        step.change();
-        turning.transform().rotation(Euler(0, 0, angle += 10));
-        fill();
-        const double redrawn = DrawBothWays();
-        EXPECT_EQ(Graphics::statistics().overUnderlay > 0, step.overUnderlay);
-        if (step.overUnderlay) {
-            EXPECT_LT(redrawn, 0.5);
-        }
-    }
+    TurnThrough(picture, fill, steps);
 }
 
 TEST_F(FullAndPartialTest, WhatLiesBetweenPicturesDrawnOverWhatIsKeptIsDrawnOnlyWhereItChanged) {
     const PictureRig picture = AddPictureRig();
-    float angle = 0;
     Color32 between{200, 0, 0, 160};
     bool last = false;
     const auto fill = [&] {
@@ -567,42 +567,19 @@ TEST_F(FullAndPartialTest, WhatLiesBetweenPicturesDrawnOverWhatIsKeptIsDrawnOnly
     };
     // Each picture's bounds out to the grid of the damage, drawn again alone while all between them holds still.
     constexpr int64_t Pictures = 2 * 40 * 32;
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-        /// Whether only the pictures are drawn again.
-        bool still;
-    };
-    const Step steps[] = {
+    const TurningStep steps[] = {
         {"the first frame", [] {}, false},
         {"the same frame", [] {}, false},
-        {"the picture turning", [] {}, false},
-        {"and on", [] {}, true},
-        {"and on, as a last item comes in between the cells", [&] { last = true; }, false},
-        {"and on, as it goes", [&] { last = false; }, false},
-        {"and on", [] {}, true},
-        {"and on, as the mark between the cells changes",
-         [&] {
-             between = {0, 200, 0, 200};
-         },
-         false},
-        {"and on", [] {}, true},
-        {"and on", [] {}, true},
+        {"the picture turning", [] {}, true},
+        {"and on", [] {}, true, Pictures},
+        {"and on, as a last item comes in between the cells", [&] { last = true; }, true},
+        {"and on, as it goes", [&] { last = false; }, true},
+        {"and on", [] {}, true, Pictures},
+        {"and on, as the mark between the cells changes", Paint(between, {0, 200, 0, 200}), true},
+        {"and on", [] {}, true, Pictures},
+        {"and on", [] {}, true, Pictures},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        step.change();
-        picture.turning.transform().rotation(Euler(0, 0, angle += 10));
-        fill();
-        const double redrawn = DrawBothWays();
-        if (std::string_view(step.name).starts_with("and")) {
-            EXPECT_GT(Graphics::statistics().overUnderlay, 0);
-            EXPECT_LT(redrawn, 0.5);
-        }
-        if (step.still) {
-            EXPECT_EQ(Graphics::statistics().redrawnPixels, Pictures);
-        }
-    }
+    TurnThrough(picture, fill, steps);
 }
 
 TEST_F(FullAndPartialTest, WhatLiesBeneathACamerasPictureIsDrawnAgainWhereTheSceneShowsAnotherThatChanged) {
@@ -615,15 +592,18 @@ TEST_F(FullAndPartialTest, WhatLiesBeneathACamerasPictureIsDrawnAgainWhereTheSce
         overlay.Add(Quad::Upright({30, 30, 40, 40}, {}, {250, 240, 220, 100}));
         overlay.Add(Quad::Upright({35, 35, 30, 30}, {0, 0, 1, 1}, {255, 255, 255, 120}), shown.camera.targetTexture());
     };
-    float angle = 0;
-    for (int frame = 0; frame < 8; ++frame) {
-        SCOPED_TRACE(frame);
-        shown.turning.transform().rotation(Euler(0, 0, angle += 10));
-        if (frame == 4)
-            scenes.turning.transform().rotation(Euler(0, 0, 45));
-        fill();
-        DrawBothWays();
-    }
+    const TurningStep steps[] = {
+        {"the first frame", [] {}, false},
+        {"the same frame", [] {}, false},
+        {"the picture turning", [] {}, true},
+        {"and on", [] {}, true},
+        // Drawn whole, as is every change to the scene; what was kept beneath the picture holds the old scene.
+        {"the scene's picture turning", [&] { scenes.turning.transform().rotation(Euler(0, 0, 45)); }, false},
+        {"the picture turning on", [] {}, false},
+        {"and on, over what is kept of the new scene", [] {}, true},
+        {"and on", [] {}, true},
+    };
+    TurnThrough(shown, fill, steps);
 }
 
 TEST_F(FullAndPartialTest, AreasThatOverlapAtACornerTakeTheSeeThroughItemAboveOnce) {
