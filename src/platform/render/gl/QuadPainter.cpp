@@ -1,5 +1,6 @@
 #include "platform/render/gl/QuadPainter.h"
 
+#include "platform/render/Damage.h"
 #include "platform/render/PixelsAround.h"
 
 #include <GLES3/gl3.h>
@@ -48,6 +49,11 @@ void main() {
 }
 )"};
 
+/// A quad of one colour that may touch this many pixels is drawn by a program that samples no texture: that spares
+/// about half of what each of its pixels costs, and parting it from the sprites or glyphs round it may cost two more
+/// draws.
+constexpr float FillPixels = 4 * Damage::PixelsWorthADraw;
+
 Vector3 InkOf(const QuadList::Item& item) {
     if (item.paint != QuadList::Paint::Glyph)
         return {0, 0, item.paint == QuadList::Paint::Sprite ? 1 : 0};
@@ -93,16 +99,18 @@ int QuadPainter::Draw(const QuadList::Batch& batch, const Matrix4& toClip) {
     glEnable(GL_BLEND);
     glDepthMask(false);
     glBindVertexArray(_layout);
-    if (!_splitsInks || !batch.sprites || !batch.glyphs) {
+    if (!_splitsInks || (!batch.sprites && !batch.glyphs)) {
         DrawItems(batch.sprites != nullptr, batch.glyphs != nullptr, toClip, batch.count, batch.first);
         return 1;
     }
-    // A software rasteriser shades every pixel with all that the program does, so sprites and glyphs go apart.
+    // A software rasteriser shades every pixel with all that the program does, so sprites, glyphs and wide quads of
+    // one colour go apart.
     Sort(batch, toClip);
     if (!_runs.inPlace())
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _orderBuffer);
     for (const InkRuns::Run& run : _runs.runs())
-        DrawItems(!run.glyphs, run.glyphs, toClip, run.count, (_runs.inPlace() ? batch.first : 0) + run.first);
+        DrawItems(run.ink == InkRuns::Ink::Sprite, run.ink == InkRuns::Ink::Glyph, toClip, run.count,
+                  (_runs.inPlace() ? batch.first : 0) + run.first);
     if (!_runs.inPlace())
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     return static_cast<int>(_runs.runs().size());
@@ -129,8 +137,6 @@ void QuadPainter::Sort(const QuadList::Batch& batch, const Matrix4& toClip) {
     _bounds.clear();
     const Vector2 pixels(sorted.viewport);
     for (uint32_t item = batch.first; item < batch.first + batch.count; ++item) {
-        const float ink = _corners[item * 4].ink.z;
-        _inks.push_back(ink > 0 ? InkRuns::Ink::Sprite : ink < 0 ? InkRuns::Ink::Glyph : InkRuns::Ink::Plain);
         Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         bool behind = false;
         for (int corner = 0; corner < 4; ++corner) {
@@ -143,6 +149,12 @@ void QuadPainter::Sort(const QuadList::Batch& batch, const Matrix4& toClip) {
         // Behind the eye, it may reach anywhere.
         constexpr float Anywhere = std::numeric_limits<float>::max() / 4;
         _bounds.push_back(behind ? Rect::MinMax(Vector2(-Anywhere), Vector2(Anywhere)) : PixelsAround(low, high));
+        const float ink = _corners[item * 4].ink.z;
+        const Rect& bounds = _bounds.back();
+        _inks.push_back(ink > 0                                      ? InkRuns::Ink::Sprite
+                        : ink < 0                                    ? InkRuns::Ink::Glyph
+                        : bounds.width * bounds.height >= FillPixels ? InkRuns::Ink::Fill
+                                                                     : InkRuns::Ink::Plain);
     }
     _runs.Sort(_inks, _bounds);
     if (_runs.inPlace())

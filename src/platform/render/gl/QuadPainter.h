@@ -8,8 +8,9 @@
 /// Draws the batches of a `QuadList` into the bound target.
 class QuadPainter {
 public:
-    /// `splitsInks` draws the sprites and glyphs of a batch that holds both apart, as a renderer that shades pixels on
-    /// the CPU then spares each pixel the texture that it does not need; a GPU draws such a batch in one call.
+    /// `splitsInks` draws the sprites, the glyphs and the wide quads of one colour of a batch apart, as a renderer that
+    /// shades pixels on the CPU then spares each pixel the textures that it does not need; a GPU draws a batch in one
+    /// call.
     QuadPainter(TextureStore& textures, Graphics::Statistics& statistics, bool splitsInks);
 
     /// Comes before the list's batches are drawn.
