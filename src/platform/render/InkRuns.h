@@ -14,7 +14,7 @@ public:
     enum class Ink : uint8_t {
         /// A quad of one colour, which joins a run of any kind.
         Plain,
-        /// A quad of one colour that covers enough of the screen to be worth a run that samples no texture.
+        /// A quad of one colour that touches enough pixels to be worth a run that samples no texture.
         Fill,
         Sprite,
         Glyph,

@@ -49,10 +49,11 @@ void main() {
 }
 )"};
 
-/// A quad of one colour that may touch this many pixels is drawn by a program that samples no texture: that spares
-/// about half of what each of its pixels costs, and parting it from the sprites or glyphs round it may cost two more
-/// draws.
-constexpr float FillPixels = 4 * Damage::PixelsWorthADraw;
+/// A quad of one colour is drawn with no texture where it may touch this many pixels in a draw. That spares about half
+/// of what each of them costs (a frame of the chests' popup with no texture sampled at all takes about 54% of the
+/// instructions), and parting it from the items round it costs up to three more draws: its own, and the run before it
+/// split in two.
+constexpr float FillPixels = 8 * Damage::PixelsWorthADraw;
 
 Vector3 InkOf(const QuadList::Item& item) {
     if (item.paint != QuadList::Paint::Glyph)
@@ -127,9 +128,17 @@ void QuadPainter::DrawItems(bool sprites, bool glyphs, const Matrix4& toClip, ui
 }
 
 void QuadPainter::Sort(const QuadList::Batch& batch, const Matrix4& toClip) {
-    GLint viewport[4] = {};
+    GLint viewport[4] = {}, scissor[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const Sorted sorted{_uploads, batch.first, batch.count, toClip, {viewport[2], viewport[3]}};
+    // What an item may touch in this draw, in pixels of the viewport: a part of the screen drawn apart touches less.
+    Rect reach{0, 0, static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        glGetIntegerv(GL_SCISSOR_BOX, scissor);
+        reach = reach.Intersection({static_cast<float>(scissor[0] - viewport[0]),
+                                    static_cast<float>(scissor[1] - viewport[1]), static_cast<float>(scissor[2]),
+                                    static_cast<float>(scissor[3])});
+    }
+    const Sorted sorted{_uploads, batch.first, batch.count, toClip, {viewport[2], viewport[3]}, reach};
     if (std::exchange(_sorted, sorted) == sorted)
         return;
 
@@ -150,11 +159,13 @@ void QuadPainter::Sort(const QuadList::Batch& batch, const Matrix4& toClip) {
         constexpr float Anywhere = std::numeric_limits<float>::max() / 4;
         _bounds.push_back(behind ? Rect::MinMax(Vector2(-Anywhere), Vector2(Anywhere)) : PixelsAround(low, high));
         const float ink = _corners[item * 4].ink.z;
-        const Rect& bounds = _bounds.back();
-        _inks.push_back(ink > 0                                      ? InkRuns::Ink::Sprite
-                        : ink < 0                                    ? InkRuns::Ink::Glyph
-                        : bounds.width * bounds.height >= FillPixels ? InkRuns::Ink::Fill
-                                                                     : InkRuns::Ink::Plain);
+        // One behind the eye may touch anything, or nothing: it is left in the runs round it.
+        const Rect touched = behind ? Rect{} : _bounds.back().Intersection(reach);
+        const bool wide = !touched.empty() && touched.width * touched.height >= FillPixels;
+        _inks.push_back(ink > 0   ? InkRuns::Ink::Sprite
+                        : ink < 0 ? InkRuns::Ink::Glyph
+                        : wide    ? InkRuns::Ink::Fill
+                                  : InkRuns::Ink::Plain);
     }
     _runs.Sort(_inks, _bounds);
     if (_runs.inPlace())

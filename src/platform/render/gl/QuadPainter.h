@@ -44,11 +44,13 @@ private:
     std::vector<Rect> _bounds;
     GlObject _orderBuffer = GlObject::NewBuffer();
     std::vector<uint32_t> _ordered;
-    /// What `_runs` and `_orderBuffer` hold: the batch, its transform and the upload that it came from.
+    /// What `_runs` and `_orderBuffer` hold: the batch, its transform, the upload that it came from and what of the
+    /// viewport its items may touch.
     struct Sorted {
         uint32_t upload = 0, first = 0, count = 0;
         Matrix4 toClip{0};
         Vector2Int viewport;
+        Rect reach;
 
         bool operator==(const Sorted&) const = default;
     } _sorted;
