@@ -116,9 +116,6 @@ std::array<Area, 4> Round(const Area& piece, const Area& cut) {
             Area{{cut.max.x, cut.min.y}, {piece.max.x, cut.max.y}}};
 }
 
-/// The shading of this many pixels on a software rasteriser costs about what a draw call does.
-constexpr int64_t PixelsWorthADraw = 128 * 128;
-
 /// Adds the pieces of `area` that the `hidden` rectangles leave: round each that hides a large share of a piece, the
 /// rows above and below it and the columns beside it, so that a change behind a large opaque item, such as turning
 /// rays behind a popup's window, is drawn only where it shows.

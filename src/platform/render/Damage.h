@@ -20,6 +20,8 @@ struct Damage {
     /// The most areas that the damage of a frame joins into; a device cuts them further round a camera's picture that
     /// it draws over what it kept beneath. Nearby ones are joined where that wastes little.
     static constexpr size_t MostAreas = 16;
+    /// The shading of this many pixels on a software rasteriser costs about what a draw call does.
+    static constexpr int64_t PixelsWorthADraw = 128 * 128;
 
     /// Whether the frame must be drawn whole; when not, `areas` hold all that changed, and may overlap.
     bool whole = true;

@@ -1,5 +1,12 @@
 #include "platform/render/InkRuns.h"
 
+namespace {
+/// Whether a run of `run`'s kind, so far, can take an item of `ink`; a run of plain quads alone takes any kind.
+bool Takes(InkRuns::Ink run, InkRuns::Ink ink) {
+    return ink == InkRuns::Ink::Plain || run == InkRuns::Ink::Plain || run == ink;
+}
+} // namespace
+
 void InkRuns::Sort(std::span<const Ink> inks, std::span<const Rect> bounds) {
     _runs.clear();
     _runOf.resize(inks.size());
@@ -10,10 +17,12 @@ void InkRuns::Sort(std::span<const Ink> inks, std::span<const Rect> bounds) {
             if (_runOf[before] > earliest && !bounds[item].Intersection(bounds[before]).empty())
                 earliest = _runOf[before];
         uint32_t run = earliest;
-        while (run < _runs.size() && inks[item] != Ink::Plain && _runs[run].glyphs != (inks[item] == Ink::Glyph))
+        while (run < _runs.size() && !Takes(_runs[run].ink, inks[item]))
             ++run;
         if (run == _runs.size())
-            _runs.push_back({.glyphs = inks[item] == Ink::Glyph});
+            _runs.emplace_back();
+        if (inks[item] != Ink::Plain)
+            _runs[run].ink = inks[item];
         _runOf[item] = run;
         ++_runs[run].count;
     }

@@ -6,15 +6,23 @@
 #include <span>
 #include <vector>
 
-/// Sorts the items of a batch that holds both sprites and glyphs into runs that each need only one of the two, so
-/// that a pixel pays for one texture and not both. Items change places only where the pixels that they may touch are
-/// apart, which leaves every pixel blended in the same order; a plain quad joins either kind.
+/// Sorts the items of a batch into runs that each need at most one of its two textures, so that a pixel pays for no
+/// texture that it does not show. Items change places only where the pixels that they may touch are apart, which leaves
+/// every pixel blended in the same order.
 class InkRuns {
 public:
-    enum class Ink : uint8_t { Plain, Sprite, Glyph };
+    enum class Ink : uint8_t {
+        /// A quad of one colour, which joins a run of any kind.
+        Plain,
+        /// A quad of one colour that touches enough pixels to be worth a run that samples no texture.
+        Fill,
+        Sprite,
+        Glyph,
+    };
 
     struct Run {
-        bool glyphs = false;
+        /// What the run's program samples: `Plain` and `Fill` sample nothing.
+        Ink ink = Ink::Plain;
         /// Into `order()`.
         uint32_t first = 0, count = 0;
     };

@@ -365,6 +365,55 @@ TEST_F(DrawingTest, SpritesAndGlyphsOfABatchBlendAsIfEachWereDrawnInTurn) {
             ASSERT_EQ(mixed.at(x, y), inTurn.at(x, y)) << x << ", " << y;
 }
 
+TEST_F(DrawingTest, AWideQuadOfOneColourBlendsInItsPlaceAmongSpritesAndGlyphs) {
+    // Large enough that a dimmer over it all is drawn with no texture on the CPU.
+    Screen::Instance() = {400, 400};
+    const auto sprite = std::make_shared<Texture>(Picture(1, 1, White));
+    const auto field = std::make_shared<Texture>(Picture(1, 1, White), Texture::Kind::Field);
+    struct Case {
+        const char* name;
+        bool glyphs;
+        std::optional<Rect> clip;
+        /// Which program draws a run does not show in its pixels, only in its cost: the draws show whether the dimmer
+        /// went apart.
+        int cpuDraws;
+    };
+    const Case cases[] = {
+        {"between runs of the sprites and labels beneath and above it", true, {}, 5},
+        {"between the sprites beneath and above it", false, {}, 3},
+        {"not where the batch's clip leaves it few pixels", false, Rect{0, 0, 100, 100}, 1},
+    };
+    for (const auto& [name, glyphs, clip, cpuDraws] : cases) {
+        SCOPED_TRACE(name);
+        // See-through and overlapping, so that the order of each pair shows; each its own batch when `apart`.
+        const auto drawWith = [&](bool apart) {
+            overlay.Clear();
+            if (clip)
+                overlay.Clip(*clip);
+            const auto add = [&](const Quad& quad, const std::shared_ptr<Texture>& texture, bool glyph) {
+                if (glyph)
+                    overlay.AddGlyph(quad, field);
+                else
+                    overlay.Add(quad, texture);
+                if (apart)
+                    overlay.EndBatch();
+            };
+            add(Quad::Upright({10, 10, 100, 100}, {0, 0, 1, 1}, {255, 0, 0, 128}), sprite, false);
+            add(Quad::Upright({50, 50, 100, 20}, {0, 0, 1, 1}, {0, 255, 0, 128}), sprite, glyphs);
+            add(Quad::Upright({0, 0, 400, 400}, {}, {0, 0, 0, 100}), nullptr, false);
+            add(Quad::Upright({80, 80, 100, 100}, {0, 0, 1, 1}, {0, 0, 255, 128}), sprite, false);
+            add(Quad::Upright({90, 90, 100, 20}, {0, 0, 1, 1}, {255, 255, 0, 128}), sprite, glyphs);
+            return Draw();
+        };
+        const Picture inTurn = drawWith(true), mixed = drawWith(false);
+        EXPECT_EQ(overlay.batches().size(), 1);
+        EXPECT_EQ(Graphics::statistics().overlayDrawCalls, DrawsOnTheCpu() ? cpuDraws : 1);
+        for (int y = 0; y < mixed.height; ++y)
+            for (int x = 0; x < mixed.width; ++x)
+                ASSERT_EQ(mixed.at(x, y), inTurn.at(x, y)) << x << ", " << y;
+    }
+}
+
 TEST_F(DrawingTest, APictureTooLargeForTheDeviceIsStillShown) {
     constexpr int BeyondAnyDevice = 100'001;
     Picture strip(BeyondAnyDevice, 1, Red);

@@ -7,14 +7,14 @@
 namespace {
 using Ink = InkRuns::Ink;
 
-/// Each run holds one kind, and of any two items whose bounds meet, the earlier is drawn first.
+/// Each run holds one kind, besides plain quads, and of any two items whose bounds meet, the earlier is drawn first.
 void ExpectSound(const InkRuns& runs, std::span<const Ink> inks, std::span<const Rect> bounds) {
     std::vector<uint32_t> drawnAt(inks.size(), UINT32_MAX);
     for (const InkRuns::Run& run : runs.runs())
         for (uint32_t at = run.first; at < run.first + run.count; ++at) {
             const uint32_t item = runs.order()[at];
             drawnAt[item] = at;
-            EXPECT_TRUE(inks[item] == Ink::Plain || (inks[item] == Ink::Glyph) == run.glyphs) << item;
+            EXPECT_TRUE(inks[item] == Ink::Plain || inks[item] == run.ink) << item;
         }
     for (uint32_t item = 0; item < inks.size(); ++item)
         ASSERT_NE(drawnAt[item], UINT32_MAX) << item << " is not drawn";
@@ -25,11 +25,11 @@ void ExpectSound(const InkRuns& runs, std::span<const Ink> inks, std::span<const
             }
 }
 
-std::vector<bool> KindsOf(const InkRuns& runs) {
-    std::vector<bool> glyphs;
+std::vector<Ink> KindsOf(const InkRuns& runs) {
+    std::vector<Ink> kinds;
     for (const InkRuns::Run& run : runs.runs())
-        glyphs.push_back(run.glyphs);
-    return glyphs;
+        kinds.push_back(run.ink);
+    return kinds;
 }
 
 TEST(InkRunsTest, ItemsChangePlacesOnlyWherePixelsCannotMeet) {
@@ -37,35 +37,50 @@ TEST(InkRunsTest, ItemsChangePlacesOnlyWherePixelsCannotMeet) {
         const char* name;
         std::vector<Ink> inks;
         std::vector<Rect> bounds;
-        std::vector<bool> runs;
+        std::vector<Ink> runs;
         bool inPlace;
     };
     const Case cases[] = {
         {"cells apart, each a picture and its label: all pictures, then all labels",
          {Ink::Sprite, Ink::Glyph, Ink::Sprite, Ink::Glyph, Ink::Sprite, Ink::Glyph},
          {{0, 0, 10, 10}, {2, 2, 5, 5}, {20, 0, 10, 10}, {22, 2, 5, 5}, {40, 0, 10, 10}, {42, 2, 5, 5}},
-         {false, true},
+         {Ink::Sprite, Ink::Glyph},
          false},
         {"a badge over a label over a picture keeps its place",
          {Ink::Sprite, Ink::Glyph, Ink::Sprite},
          {{0, 0, 10, 10}, {2, 2, 5, 5}, {4, 4, 5, 5}},
-         {false, true, false},
+         {Ink::Sprite, Ink::Glyph, Ink::Sprite},
          true},
         {"bounds that only touch are apart",
          {Ink::Glyph, Ink::Sprite, Ink::Glyph},
          {{0, 0, 10, 10}, {10, 0, 10, 10}, {0, 10, 10, 10}},
-         {true, false},
+         {Ink::Glyph, Ink::Sprite},
          false},
         {"a plain quad joins the run that it must follow",
          {Ink::Sprite, Ink::Glyph, Ink::Plain, Ink::Glyph},
          {{0, 0, 10, 10}, {2, 2, 5, 5}, {3, 3, 5, 5}, {30, 0, 5, 5}},
-         {false, true},
+         {Ink::Sprite, Ink::Glyph},
          true},
         {"a plain quad over a picture goes with it, ahead of a label elsewhere",
          {Ink::Glyph, Ink::Sprite, Ink::Plain},
          {{30, 0, 5, 5}, {0, 0, 10, 10}, {2, 2, 5, 5}},
-         {true, false},
+         {Ink::Glyph, Ink::Sprite},
          true},
+        {"plain quads alone take the kind of what joins them",
+         {Ink::Plain, Ink::Glyph, Ink::Plain},
+         {{0, 0, 10, 10}, {2, 2, 5, 5}, {3, 3, 5, 5}},
+         {Ink::Glyph},
+         true},
+        {"a dimmer goes apart from what lies beneath and above it, and a plain quad goes with the picture it is on",
+         {Ink::Sprite, Ink::Glyph, Ink::Fill, Ink::Sprite, Ink::Plain, Ink::Glyph},
+         {{0, 0, 10, 10}, {20, 0, 5, 5}, {0, 0, 100, 100}, {40, 40, 20, 20}, {42, 42, 5, 5}, {50, 50, 5, 5}},
+         {Ink::Sprite, Ink::Glyph, Ink::Fill, Ink::Sprite, Ink::Glyph},
+         true},
+        {"wide quads of one colour apart from each other share a run",
+         {Ink::Fill, Ink::Sprite, Ink::Fill},
+         {{0, 0, 50, 50}, {0, 0, 10, 10}, {60, 0, 50, 50}},
+         {Ink::Fill, Ink::Sprite},
+         false},
     };
     InkRuns runs;
     for (const Case& each : cases) {
@@ -80,7 +95,7 @@ TEST(InkRunsTest, ItemsChangePlacesOnlyWherePixelsCannotMeet) {
 TEST(InkRunsTest, CrowdedItemsKeepTheOrderOfThoseThatMeet) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(0, 100), side(1, 30);
-    std::uniform_int_distribution<int> kind(0, 2);
+    std::uniform_int_distribution<int> kind(0, 3);
     InkRuns runs;
     for (int round = 0; round < 50; ++round) {
         std::vector<Ink> inks;

@@ -1,5 +1,6 @@
 #include "platform/render/gl/QuadPainter.h"
 
+#include "platform/render/Damage.h"
 #include "platform/render/PixelsAround.h"
 
 #include <GLES3/gl3.h>
@@ -48,6 +49,12 @@ void main() {
 }
 )"};
 
+/// A quad of one colour is drawn with no texture where it may touch this many pixels in a draw. That spares about half
+/// of what each of them costs (a frame of the chests' popup with no texture sampled at all takes about 54% of the
+/// instructions), and parting it from the items round it costs up to three more draws: its own, and the run before it
+/// split in two.
+constexpr float FillPixels = 8 * Damage::PixelsWorthADraw;
+
 Vector3 InkOf(const QuadList::Item& item) {
     if (item.paint != QuadList::Paint::Glyph)
         return {0, 0, item.paint == QuadList::Paint::Sprite ? 1 : 0};
@@ -93,16 +100,18 @@ int QuadPainter::Draw(const QuadList::Batch& batch, const Matrix4& toClip) {
     glEnable(GL_BLEND);
     glDepthMask(false);
     glBindVertexArray(_layout);
-    if (!_splitsInks || !batch.sprites || !batch.glyphs) {
+    if (!_splitsInks || (!batch.sprites && !batch.glyphs)) {
         DrawItems(batch.sprites != nullptr, batch.glyphs != nullptr, toClip, batch.count, batch.first);
         return 1;
     }
-    // A software rasteriser shades every pixel with all that the program does, so sprites and glyphs go apart.
+    // A software rasteriser shades every pixel with all that the program does, so sprites, glyphs and wide quads of
+    // one colour go apart.
     Sort(batch, toClip);
     if (!_runs.inPlace())
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _orderBuffer);
     for (const InkRuns::Run& run : _runs.runs())
-        DrawItems(!run.glyphs, run.glyphs, toClip, run.count, (_runs.inPlace() ? batch.first : 0) + run.first);
+        DrawItems(run.ink == InkRuns::Ink::Sprite, run.ink == InkRuns::Ink::Glyph, toClip, run.count,
+                  (_runs.inPlace() ? batch.first : 0) + run.first);
     if (!_runs.inPlace())
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     return static_cast<int>(_runs.runs().size());
@@ -119,9 +128,17 @@ void QuadPainter::DrawItems(bool sprites, bool glyphs, const Matrix4& toClip, ui
 }
 
 void QuadPainter::Sort(const QuadList::Batch& batch, const Matrix4& toClip) {
-    GLint viewport[4] = {};
+    GLint viewport[4] = {}, scissor[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const Sorted sorted{_uploads, batch.first, batch.count, toClip, {viewport[2], viewport[3]}};
+    // What an item may touch in this draw, in pixels of the viewport: a part of the screen drawn apart touches less.
+    Rect reach{0, 0, static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        glGetIntegerv(GL_SCISSOR_BOX, scissor);
+        reach = reach.Intersection({static_cast<float>(scissor[0] - viewport[0]),
+                                    static_cast<float>(scissor[1] - viewport[1]), static_cast<float>(scissor[2]),
+                                    static_cast<float>(scissor[3])});
+    }
+    const Sorted sorted{_uploads, batch.first, batch.count, toClip, {viewport[2], viewport[3]}, reach};
     if (std::exchange(_sorted, sorted) == sorted)
         return;
 
@@ -129,8 +146,6 @@ void QuadPainter::Sort(const QuadList::Batch& batch, const Matrix4& toClip) {
     _bounds.clear();
     const Vector2 pixels(sorted.viewport);
     for (uint32_t item = batch.first; item < batch.first + batch.count; ++item) {
-        const float ink = _corners[item * 4].ink.z;
-        _inks.push_back(ink > 0 ? InkRuns::Ink::Sprite : ink < 0 ? InkRuns::Ink::Glyph : InkRuns::Ink::Plain);
         Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         bool behind = false;
         for (int corner = 0; corner < 4; ++corner) {
@@ -143,6 +158,14 @@ void QuadPainter::Sort(const QuadList::Batch& batch, const Matrix4& toClip) {
         // Behind the eye, it may reach anywhere.
         constexpr float Anywhere = std::numeric_limits<float>::max() / 4;
         _bounds.push_back(behind ? Rect::MinMax(Vector2(-Anywhere), Vector2(Anywhere)) : PixelsAround(low, high));
+        const float ink = _corners[item * 4].ink.z;
+        // One behind the eye may touch anything, or nothing: it is left in the runs round it.
+        const Rect touched = behind ? Rect{} : _bounds.back().Intersection(reach);
+        const bool wide = !touched.empty() && touched.width * touched.height >= FillPixels;
+        _inks.push_back(ink > 0   ? InkRuns::Ink::Sprite
+                        : ink < 0 ? InkRuns::Ink::Glyph
+                        : wide    ? InkRuns::Ink::Fill
+                                  : InkRuns::Ink::Plain);
     }
     _runs.Sort(_inks, _bounds);
     if (_runs.inPlace())

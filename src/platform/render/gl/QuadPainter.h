@@ -8,8 +8,9 @@
 /// Draws the batches of a `QuadList` into the bound target.
 class QuadPainter {
 public:
-    /// `splitsInks` draws the sprites and glyphs of a batch that holds both apart, as a renderer that shades pixels on
-    /// the CPU then spares each pixel the texture that it does not need; a GPU draws such a batch in one call.
+    /// `splitsInks` draws the sprites, the glyphs and the wide quads of one colour of a batch apart, as a renderer that
+    /// shades pixels on the CPU then spares each pixel the textures that it does not need; a GPU draws a batch in one
+    /// call.
     QuadPainter(TextureStore& textures, Graphics::Statistics& statistics, bool splitsInks);
 
     /// Comes before the list's batches are drawn.
@@ -43,11 +44,13 @@ private:
     std::vector<Rect> _bounds;
     GlObject _orderBuffer = GlObject::NewBuffer();
     std::vector<uint32_t> _ordered;
-    /// What `_runs` and `_orderBuffer` hold: the batch, its transform and the upload that it came from.
+    /// What `_runs` and `_orderBuffer` hold: the batch, its transform, the upload that it came from and what of the
+    /// viewport its items may touch.
     struct Sorted {
         uint32_t upload = 0, first = 0, count = 0;
         Matrix4 toClip{0};
         Vector2Int viewport;
+        Rect reach;
 
         bool operator==(const Sorted&) const = default;
     } _sorted;
