@@ -33,62 +33,74 @@ std::vector<Ink> KindsOf(const InkRuns& runs) {
 }
 
 TEST(InkRunsTest, ItemsChangePlacesOnlyWherePixelsCannotMeet) {
+    using enum Ink;
+    struct Item {
+        Ink ink;
+        Rect bounds;
+    };
     struct Case {
         const char* name;
-        std::vector<Ink> inks;
-        std::vector<Rect> bounds;
+        std::vector<Item> items;
         std::vector<Ink> runs;
         bool inPlace;
     };
     const Case cases[] = {
         {"cells apart, each a picture and its label: all pictures, then all labels",
-         {Ink::Sprite, Ink::Glyph, Ink::Sprite, Ink::Glyph, Ink::Sprite, Ink::Glyph},
-         {{0, 0, 10, 10}, {2, 2, 5, 5}, {20, 0, 10, 10}, {22, 2, 5, 5}, {40, 0, 10, 10}, {42, 2, 5, 5}},
-         {Ink::Sprite, Ink::Glyph},
+         {{Sprite, {0, 0, 10, 10}},
+          {Glyph, {2, 2, 5, 5}},
+          {Sprite, {20, 0, 10, 10}},
+          {Glyph, {22, 2, 5, 5}},
+          {Sprite, {40, 0, 10, 10}},
+          {Glyph, {42, 2, 5, 5}}},
+         {Sprite, Glyph},
          false},
         {"a badge over a label over a picture keeps its place",
-         {Ink::Sprite, Ink::Glyph, Ink::Sprite},
-         {{0, 0, 10, 10}, {2, 2, 5, 5}, {4, 4, 5, 5}},
-         {Ink::Sprite, Ink::Glyph, Ink::Sprite},
+         {{Sprite, {0, 0, 10, 10}}, {Glyph, {2, 2, 5, 5}}, {Sprite, {4, 4, 5, 5}}},
+         {Sprite, Glyph, Sprite},
          true},
         {"bounds that only touch are apart",
-         {Ink::Glyph, Ink::Sprite, Ink::Glyph},
-         {{0, 0, 10, 10}, {10, 0, 10, 10}, {0, 10, 10, 10}},
-         {Ink::Glyph, Ink::Sprite},
+         {{Glyph, {0, 0, 10, 10}}, {Sprite, {10, 0, 10, 10}}, {Glyph, {0, 10, 10, 10}}},
+         {Glyph, Sprite},
          false},
         {"a plain quad joins the run that it must follow",
-         {Ink::Sprite, Ink::Glyph, Ink::Plain, Ink::Glyph},
-         {{0, 0, 10, 10}, {2, 2, 5, 5}, {3, 3, 5, 5}, {30, 0, 5, 5}},
-         {Ink::Sprite, Ink::Glyph},
+         {{Sprite, {0, 0, 10, 10}}, {Glyph, {2, 2, 5, 5}}, {Plain, {3, 3, 5, 5}}, {Glyph, {30, 0, 5, 5}}},
+         {Sprite, Glyph},
          true},
         {"a plain quad over a picture goes with it, ahead of a label elsewhere",
-         {Ink::Glyph, Ink::Sprite, Ink::Plain},
-         {{30, 0, 5, 5}, {0, 0, 10, 10}, {2, 2, 5, 5}},
-         {Ink::Glyph, Ink::Sprite},
+         {{Glyph, {30, 0, 5, 5}}, {Sprite, {0, 0, 10, 10}}, {Plain, {2, 2, 5, 5}}},
+         {Glyph, Sprite},
          true},
         {"plain quads alone take the kind of what joins them",
-         {Ink::Plain, Ink::Glyph, Ink::Plain},
-         {{0, 0, 10, 10}, {2, 2, 5, 5}, {3, 3, 5, 5}},
-         {Ink::Glyph},
+         {{Plain, {0, 0, 10, 10}}, {Glyph, {2, 2, 5, 5}}, {Plain, {3, 3, 5, 5}}},
+         {Glyph},
          true},
         {"a dimmer goes apart from what lies beneath and above it, and a plain quad goes with the picture it is on",
-         {Ink::Sprite, Ink::Glyph, Ink::Fill, Ink::Sprite, Ink::Plain, Ink::Glyph},
-         {{0, 0, 10, 10}, {20, 0, 5, 5}, {0, 0, 100, 100}, {40, 40, 20, 20}, {42, 42, 5, 5}, {50, 50, 5, 5}},
-         {Ink::Sprite, Ink::Glyph, Ink::Fill, Ink::Sprite, Ink::Glyph},
+         {{Sprite, {0, 0, 10, 10}},
+          {Glyph, {20, 0, 5, 5}},
+          {Fill, {0, 0, 100, 100}},
+          {Sprite, {40, 40, 20, 20}},
+          {Plain, {42, 42, 5, 5}},
+          {Glyph, {50, 50, 5, 5}}},
+         {Sprite, Glyph, Fill, Sprite, Glyph},
          true},
         {"wide quads of one colour apart from each other share a run",
-         {Ink::Fill, Ink::Sprite, Ink::Fill},
-         {{0, 0, 50, 50}, {0, 0, 10, 10}, {60, 0, 50, 50}},
-         {Ink::Fill, Ink::Sprite},
+         {{Fill, {0, 0, 50, 50}}, {Sprite, {0, 0, 10, 10}}, {Fill, {60, 0, 50, 50}}},
+         {Fill, Sprite},
          false},
     };
     InkRuns runs;
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        runs.Sort(each.inks, each.bounds);
-        ExpectSound(runs, each.inks, each.bounds);
-        EXPECT_EQ(KindsOf(runs), each.runs);
-        EXPECT_EQ(runs.inPlace(), each.inPlace);
+    for (const auto& [name, items, kinds, inPlace] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<Ink> inks;
+        std::vector<Rect> bounds;
+        for (const Item& item : items) {
+            inks.push_back(item.ink);
+            bounds.push_back(item.bounds);
+        }
+        runs.Sort(inks, bounds);
+        ExpectSound(runs, inks, bounds);
+        EXPECT_EQ(KindsOf(runs), kinds);
+        EXPECT_EQ(runs.inPlace(), inPlace);
     }
 }
 
