@@ -46,32 +46,16 @@ protected:
         return Rect::MinMax({screen.x, bottom}, {screen.max().x, top});
     }
 
-    struct Spread {
-        /// Spanned by the stacks' grabbing points, on the screen.
-        Rect grabs;
-        /// The pixels from one stack to the next in a row, on average.
-        float cell = 0;
-    };
-    Spread StacksOnScreen() {
-        std::vector<std::pair<Vector2Int, Vector2>> placed;
+    /// Spanned by the stacks' grabbing points, on the screen.
+    Rect GrabsOnScreen() {
         Vector2 least(INFINITY), most(-INFINITY);
-        float across = 0;
-        int pairs = 0;
         const DriverAnswer board = Send("board");
         for (const DriverAnswer& stack : board["stacks"]) {
-            const Vector2Int cell(stack["cell"][0].get<int>(), stack["cell"][1].get<int>());
             const Vector2 at = DriverPixels::ToScreen(stack["at"][0], stack["at"][1]);
-            for (const auto& [other, otherAt] : placed)
-                if (other.y == cell.y) {
-                    across += std::abs(at.x - otherAt.x) / static_cast<float>(std::abs(cell.x - other.x));
-                    ++pairs;
-                }
-            placed.emplace_back(cell, at);
             least = glm::min(least, at);
             most = glm::max(most, at);
         }
-        Require(pairs > 0, "No two stacks share a row: {}", board.dump());
-        return {Rect::MinMax(least, most), across / static_cast<float>(pairs)};
+        return Rect::MinMax(least, most);
     }
 
     static void ExpectInTheMiddle(const Rect& grabs, const Rect& room, std::string_view board) {
@@ -154,33 +138,54 @@ TEST_F(BoardViewsTest, AFullBoardFitsNarrowWideAndNotchedScreens) {
     }
 }
 
-TEST_F(BoardViewsTest, EachBoardSitsInTheMiddleOfTheRoomThatTheHudLeavesItAndACellKeepsItsSize) {
+TEST_F(BoardViewsTest, TheCameraStandsAsHighAsTheBoardItselfAsks) {
+    // Boards of up to three columns or rows are framed like three. A portrait screen is bound by its width, unless a
+    // notch takes enough of its height.
+    const struct {
+        std::string_view rows;
+        int width, height, notch;
+        float distance;
+    } boards[] = {
+        {"BB/oo", 540, 960, 0, 7.541f},
+        {"BBo/ooo", 540, 960, 0, 7.541f},
+        {"Bo/oo/oo/oB", 540, 960, 0, 7.541f},
+        {"Bo/oo/oo/oB", 540, 960, 200, 8.329f},
+        {"oooo/oBBo/oooo/oooo", 540, 960, 0, 10.055f},
+        {"oooo/oBBo/oooo/oooo", 1080, 2400, 0, 12.628f},
+    };
+    for (const auto& [rows, width, height, notch, distance] : boards) {
+        std::tie(options.width, options.height, options.notch) = std::tuple(width, height, notch);
+        UseLayout(rows);
+        PlayLevel(6);
+        const Vector3 eye = camera().transform().position();
+        const std::string board = fmt::format("{} at {}x{}, notch {}", rows, width, height, notch);
+        EXPECT_NEAR(-eye.z, distance, 0.005f) << board;
+        // Straight in front of the board's middle, as the room that the HUD leaves it spans the screen's width.
+        EXPECT_NEAR(eye.x, game().levelBounds().Value.center().x, 0.001f) << board;
+        Quit();
+    }
+}
+
+TEST_F(BoardViewsTest, EachBoardSitsInTheMiddleOfTheRoomThatTheHudLeavesIt) {
     for (const auto& [width, height] : {std::pair(540, 960), {1080, 2400}}) {
         std::tie(options.width, options.height) = std::pair(width, height);
         PlayLevel(1);
         const Rect room = RoomBetween({"Plyfold GameUi/TopRow", "Plyfold GameUi/Coins"},
                                       {"Plyfold BottomUiSkip/UndoButton", "Plyfold BottomUiSkip/SkipButton"});
         // The shipped levels, from two by two cells to four across and four along.
-        float lastCell = 0;
         for (int level = 1; level <= 20; ++level) {
             if (level > 1) {
                 Send("option Level {}", level);
                 WaitForBoard();
             }
-            const std::string board = fmt::format("level {} at {}x{}", level, width, height);
-            const auto [grabs, cell] = StacksOnScreen();
-            ExpectInTheMiddle(grabs, room, board);
-            if (lastCell > 0) {
-                EXPECT_NEAR(cell / lastCell, 1, 0.1f) << board;
-            }
-            lastCell = cell;
+            ExpectInTheMiddle(GrabsOnScreen(), room, fmt::format("level {} at {}x{}", level, width, height));
         }
 
         game().CreateEntity().AddStartChallenge(0);
         RunFrames();
         WaitForBoard();
         ExpectInTheMiddle(
-            StacksOnScreen().grabs,
+            GrabsOnScreen(),
             RoomBetween({"Plyfold ChallengeGameUi/TopRow"}, {"Plyfold ChallengeGameUi/whileFolding/Rule"}),
             fmt::format("the first challenge at {}x{}", width, height));
         Quit();
@@ -229,23 +234,30 @@ TEST_F(BoardViewsTest, EachTapTakesOneBiteButADoubleTapOnlyOne) {
 }
 
 TEST_F(BoardViewsTest, TheDishStandsOnTheTableWhileItIsServedAndHighOnTheScreen) {
-    UseLayout("BBo");
-    PlayLevel(6);
-    FinishDish();
     const auto china = [] {
         const auto plates = Scenes::FindAll<PlateView>();
         return plates.empty() ? Handle<MeshRenderer>() : plates.at(0)->gameObject().GetInChildren<MeshRenderer>();
     };
-    // Up is -z, and the top of the cloth lies at z = 0: the plate's foot stays on it, and so its shadow meets it.
-    for (int frame = 0; frame < 4 * 60; ++frame) {
-        RunFrames();
-        if (const Handle<MeshRenderer> plate = china()) {
-            ASSERT_NEAR(plate->bounds().max.z, 0, 0.03f) << "frame " << frame;
+    // From where a small board and a full one have the camera stand. A dish of sixteen pieces, seen from as close to
+    // its top as a short one, reaches down to the hint.
+    for (const auto& [rows, clearOfTheHint] : {std::pair("BBo", true), {"oooo/oBBo/oooo/oooo", false}}) {
+        UseLayout(rows);
+        PlayLevel(6);
+        FinishDish();
+        // Up is -z, and the top of the cloth lies at z = 0: the plate's foot stays on it, and so its shadow meets it.
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            RunFrames();
+            if (const Handle<MeshRenderer> plate = china()) {
+                ASSERT_NEAR(plate->bounds().max.z, 0, 0.03f) << rows << ", frame " << frame;
+            }
         }
+        ASSERT_TRUE(china()) << rows;
+        if (clearOfTheHint) {
+            EXPECT_GT(camera().WorldToScreenPoint(china()->bounds().center()).y,
+                      static_cast<float>(options.height) / 2);
+        }
+        Quit();
     }
-    ASSERT_TRUE(china());
-    // Clear of the hint below it.
-    EXPECT_GT(camera().WorldToScreenPoint(china()->bounds().center()).y, static_cast<float>(options.height) / 2);
 }
 
 TEST_F(BoardViewsTest, NothingOfALevelReachesIntoTheNext) {
