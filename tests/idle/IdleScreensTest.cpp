@@ -1,6 +1,8 @@
 #include "game/level/LevelService.h"
 #include "harness/IdleTest.h"
 #include "platform/core/Time.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Settings.h"
 #include "ui/animations/UiAnimation.h"
 
 namespace {
@@ -102,6 +104,22 @@ TEST_F(IdleScreensTest, ABuildingCardBuysOrSaysWhyNot) {
         EXPECT_TRUE(ShowsText(reason));
         EXPECT_FALSE(CanTap("buyButton"));
     }
+}
+
+TEST_F(IdleScreensTest, AKillAFrameAfterABuyKeepsThePriceCountedAsSpent) {
+    BootInWorld({{"Game.Currency", 100}});
+    Tap("IdleWorldBuyButton");
+    Tap("IdleBuildingUi/buyButton");
+    WaitUntil([] { return Coins() < 100; }, "the buy");
+    RunFrames();
+    Kill();
+
+    DataFolder::Open(options.data);
+    Settings::Load();
+    const int32_t coins = Settings::GetInt("Game.Currency");
+    EXPECT_LT(coins, 100) << "the kill came before the balance was saved";
+    EXPECT_EQ(Settings::GetInt("Game.Idle.Building.0-0-0.Level"), 1);
+    EXPECT_EQ(Settings::GetInt("Game.CurrencySpent"), 100 - coins);
 }
 
 TEST_F(IdleScreensTest, ThePanelStaysUpWhenOneSelectionEndsAsAnotherBegins) {

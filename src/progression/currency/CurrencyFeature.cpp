@@ -87,7 +87,8 @@ private:
 
 CurrencyFeature::CurrencyFeature(Contexts& contexts) {
     // The balance is saved in the pass that pays it, so that no frame's commit holds a win, a watched video or a
-    // price without the coins that came with it; and at tear-down, after the pickups that came during it.
+    // price without the coins that came with it; and at tear-down, after the pickups that came during it. The total
+    // spent is counted and saved in the same pass as the balance that it comes from, whoever lowered it.
     AddAll<InitializeFlyingCurrencySystem, CollectCurrencySystem, CurrencyUserDataSystem>(contexts);
-    AddAll<TotalCurrencySpentUserDataSystem, TotalCurrencySpentSystem>(contexts);
+    AddAll<TotalCurrencySpentSystem, TotalCurrencySpentUserDataSystem>(contexts);
 }

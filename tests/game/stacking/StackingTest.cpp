@@ -221,6 +221,40 @@ TEST_F(StackingTest, AMissTakesTheTapHintAway) {
     EXPECT_FALSE(ShowsText(Hint));
 }
 
+TEST_F(StackingTest, TheLevelsHintsHideUnderAPopupAndComeBackAfterIt) {
+    constexpr std::string_view DropHint = "Tap to drop the slice", BiteHint = "Tap to take a bite!";
+    Set("Plyfold Config:IngredientUnlockLevels", "[5]");
+    SeedSave({{"Game.Currency", 500}});
+    LaunchIntoStacking(0);
+    WaitForBlock();
+    WaitUntil([&] { return ShowsText(DropHint); }, "the hint");
+
+    // The Ingredients screen gives way to the wheel, whose buttons lie where the hint is.
+    Tap("IngredientsButton");
+    Tap("UnlockRandomMoneyButton");
+    WaitForModal("UnlockWheelPopup");
+    for (int second = 0; second < 7; ++second) {
+        EXPECT_FALSE(ShowsText(DropHint)) << second << " s into the wheel";
+        Wait(1);
+    }
+    Send("tap 270 400");
+    WaitUntil([&] { return Modals() == std::vector<std::string>{"SkinScreen"}; }, "the wheel to close");
+    EXPECT_FALSE(ShowsText(DropHint));
+    Send("back");
+    WaitUntil([&] { return ShowsText(DropHint); }, "the hint to come back");
+
+    Drop(1);
+    Drop();
+    Drop(1.6f);
+    WaitUntil([] { return game().isPlyfoldComplete(); }, "the tower to be served");
+    WaitUntil([&] { return ShowsText(BiteHint); }, "the prompt to bite");
+    Send("open ReachabilityPopup");
+    EXPECT_FALSE(ShowsText(BiteHint));
+    for (GameEntity popup : game().GetEntities(GameMatcher::TopModal))
+        popup.isDestroyed(true);
+    WaitUntil([&] { return ShowsText(BiteHint); }, "the prompt to come back");
+}
+
 TEST_F(StackingTest, AMissEndsTheLevelAsCompleteWithFewerStars) {
     LaunchIntoStacking(1);
     Drop(1);

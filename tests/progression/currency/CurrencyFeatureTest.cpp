@@ -2,6 +2,7 @@
 
 #include "harness/AppTest.h"
 #include "launch/GameInitializers.h"
+#include "model/System.h"
 #include "platform/storage/Settings.h"
 #include "platform/vendors/AnalyticsClient.h"
 #include "progression/currency/GameContextCurrencyExtensions.h"
@@ -10,11 +11,21 @@ namespace {
 
 using namespace GameContextCurrencyExtensions;
 
+/// Spends what it is given in its next pass, as a buy in a feature after the coins' does.
+struct LaterSpender final : System {
+    using System::System;
+    void Execute() override {
+        if (price > 0)
+            _game.ReplaceCurrency(_game.currency().Value - std::exchange(price, 0));
+    }
+    inline static int32_t price = 0;
+};
+
 class CurrencyFeatureTest : public AppTest {
 protected:
     void BootCurrency() {
         BootBare([](Feature& systems, Contexts& contexts) {
-            systems.AddAll<Plyfold::InitializeCurrencyFeatureSystem, CurrencyFeature>(contexts);
+            systems.AddAll<Plyfold::InitializeCurrencyFeatureSystem, CurrencyFeature, LaterSpender>(contexts);
         });
     }
 };
@@ -58,6 +69,28 @@ TEST_F(CurrencyFeatureTest, OnlyANetFallCountsAsSpentAndSumsSaturate) {
     game().ReplaceCurrency(0);
     RunFrames();
     EXPECT_EQ(game().totalCurrencySpent().Value, Largest);
+}
+
+TEST_F(CurrencyFeatureTest, EveryFramesSaveHoldsABalanceWithTheTotalSpentFromIt) {
+    SeedSave({{"Game.Currency", 1000}, {"Game.CurrencySpent", 7}});
+    BootCurrency();
+    // Before the frame, as a tap does, and later in the frame, as the island does.
+    const std::function<void()> spends[] = {
+        [] { game().ReplaceCurrency(game().currency().Value - 300); },
+        [] { LaterSpender::price = 300; },
+    };
+    int32_t spent = 7;
+    for (const auto& spend : spends) {
+        spend();
+        spent += 300;
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrames();
+            EXPECT_EQ(Settings::GetInt("Game.Currency") + Settings::GetInt("Game.CurrencySpent"), 1007)
+                << "frame " << frame << " after the spend of " << spent - 7;
+        }
+        EXPECT_EQ(Settings::GetInt("Game.CurrencySpent"), spent);
+        EXPECT_EQ(AnalyticsClient::Instance().userProperties().at("total_coins_spent"), std::to_string(spent));
+    }
 }
 
 } // namespace
