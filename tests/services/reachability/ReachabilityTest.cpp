@@ -67,6 +67,26 @@ TEST_F(ReachabilityTest, NothingBehindTheOfflinePopupTakesATapOrAFold) {
     EXPECT_EQ(Send("board")["stacks"], board["stacks"]);
 }
 
+TEST_F(ReachabilityTest, TheGameIsHeldWhileOfflineAcrossASwitch) {
+    Configure("App Config:ReachabilityHost", server.Url("/ping"));
+    Boot();
+    Tap("PlayButton");
+    Tap("PauseButton");
+    Checks(3, 500);
+    Send("option Plyfold");
+    Wait(SettleSeconds);
+    EXPECT_THAT(Modals(), ElementsAre("Plyfold MainMenu", "ReachabilityPopup"));
+    EXPECT_TRUE(gameState().isPause());
+    Shot("offline after a switch");
+
+    // Offline as before: a further failure opens no second popup, and the first success closes this one.
+    Checks(1, 500);
+    EXPECT_THAT(Modals(), ElementsAre("Plyfold MainMenu", "ReachabilityPopup"));
+    Checks(1, 200);
+    EXPECT_THAT(Modals(), ElementsAre("Plyfold MainMenu"));
+    EXPECT_EQ(Logged("ReachabilityService: Offline"), 1);
+}
+
 TEST_F(ReachabilityTest, WithoutAnAddressNobodyIsLockedOut) {
     BootBare();
     Wait(20);
