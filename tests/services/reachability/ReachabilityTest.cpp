@@ -87,6 +87,19 @@ TEST_F(ReachabilityTest, TheGameIsHeldWhileOfflineAcrossASwitch) {
     EXPECT_EQ(Logged("ReachabilityService: Offline"), 1);
 }
 
+TEST_F(ReachabilityTest, APopupThatOpensBeneathTheOfflinePopupKeepsItsBackKeyUntilItGoes) {
+    Configure("App Config:ReachabilityHost", server.Url("/ping"));
+    BootBare();
+    Checks(3, 500);
+    Open("GdprAccessDataPopup");
+    Back();
+    EXPECT_THAT(Modals(), ElementsAre("GdprAccessDataPopup", "ReachabilityPopup"));
+
+    Checks(1, 200);
+    Back();
+    EXPECT_THAT(Modals(), IsEmpty());
+}
+
 TEST_F(ReachabilityTest, WithoutAnAddressNobodyIsLockedOut) {
     BootBare();
     Wait(20);
