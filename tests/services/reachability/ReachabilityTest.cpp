@@ -1,4 +1,5 @@
 #include "harness/MonkeySolution.h"
+#include "platform/canvas/InputField.h"
 #include "platform/vendors/ServiceBehaviour.h"
 #include "services/ServicesTest.h"
 
@@ -98,6 +99,25 @@ TEST_F(ReachabilityTest, APopupThatOpensBeneathTheOfflinePopupKeepsItsBackKeyUnt
     Checks(1, 200);
     Back();
     EXPECT_THAT(Modals(), IsEmpty());
+}
+
+TEST_F(ReachabilityTest, AFieldThatHadTheKeyboardTakesNoTypingBehindTheOfflinePopup) {
+    Configure("App Config:ReachabilityHost", server.Url("/ping"));
+    BootBare();
+    Open("GdprDeleteDataPopup");
+    const InputField& email = On<InputField>("EmailInputLabel");
+    Tap("EmailInputLabel");
+    Send("type me");
+    Checks(3, 500);
+    Send("type @example.org");
+    Send("key Backspace");
+    EXPECT_EQ(email.text(), "me");
+
+    // Once the popup has gone, a tap gives the field the keyboard again.
+    Checks(1, 200);
+    Tap("EmailInputLabel");
+    Send("type @example.org");
+    EXPECT_EQ(email.text(), "me@example.org");
 }
 
 TEST_F(ReachabilityTest, WithoutAnAddressNobodyIsLockedOut) {
