@@ -112,11 +112,11 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Add<UpdateConversionValueSystem>(contexts);                         // 51
 
     // The listeners hear of the frame's changes; then its one-frame requests are served and cleared away.
-    Add<AppEventSystems>(contexts);                                     // 52
-    Add<ConfigEventSystems>(contexts);                                  // 53
-    Add<GameStateEventSystems>(contexts);                               // 54
-    Add<AudioEventSystems>(contexts);                                   // 55
-    Add<GameEventSystems>(contexts);                                    // 56
+    app.SetAppSystemsEvents({std::make_shared<AppEventSystems>(contexts), std::make_shared<ConfigEventSystems>(contexts),
+                             std::make_shared<GameStateEventSystems>(contexts),
+                             std::make_shared<AudioEventSystems>(contexts), std::make_shared<GameEventSystems>(contexts)});
+    for (const std::shared_ptr<Feature>& events : app.appSystemsEvents().Value)
+        Add(events);                                                    // 52 to 56
     Add<AudioFeature>(contexts);                                        // 57
     Add<TapticFeedbackSystem>(contexts);                                // 58
     Add<AppCleanupSystems>(contexts);                                   // 59

@@ -94,6 +94,18 @@ TEST_F(GameSwitchTest, ABonusViewOpenAtAnUnloadPaysAndReportsItsCoinsOnce) {
     EXPECT_EQ(game().completedLevels().Value, 21);
 }
 
+TEST_F(GameSwitchTest, ASwitchWhilePausedComesUpWithTheMainMenu) {
+    BootAtLevel20();
+    Tap("PauseButton");
+    WaitUntil([this] { return Modals() == std::vector<std::string>{"Plyfold MainMenu"}; }, "the pause");
+    Send("option Plyfold");
+    Wait(SettleSeconds);
+    EXPECT_THAT(Modals(), testing::ElementsAre("Plyfold MainMenu"));
+    Tap("PlayButton");
+    Wait(SettleSeconds);
+    EXPECT_THAT(Modals(), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, GameSwitchTest,
     testing::Values(Mode{"Normal", [](IdleTest&) {},

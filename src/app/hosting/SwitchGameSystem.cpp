@@ -125,4 +125,9 @@ void SwitchGameSystem::RetireEntities(const std::string& gameName) {
     DestroyTagged(_input, gameName);
     DestroyTagged(_config, gameName);
     DestroyTagged(_audio, gameName);
+
+    // What went with them, such as a pause that ends as its entity goes, is told now, to the listeners that outlive
+    // the game. Told in the next frame, it would reach the next game's views, and close its main menu.
+    for (const std::shared_ptr<Feature>& events : _app.appSystemsEvents().Value)
+        ErrorBoundary::Run([&] { events->Execute(); });
 }

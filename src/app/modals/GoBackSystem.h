@@ -2,7 +2,7 @@
 
 #include "model/System.h"
 
-/// On the back key, runs the newest of the `GoBackActions` whose owner still lives.
+/// On the back key, runs the last of the `GoBackActions` whose owner still lives: the newest of the front-most layer.
 class GoBackSystem final : public System {
 public:
     using System::System;

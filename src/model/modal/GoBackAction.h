@@ -8,4 +8,6 @@
 struct GoBackAction {
     Lifetime Owner;
     std::function<void()> Action;
+    /// The sorting order of the canvas that shows its owner, by which the list is kept (`SortOrder`).
+    int Layer = 0;
 };

@@ -25,6 +25,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void OnText(std::string_view utf8) override;
     void OnKey(EditKey key) override;
+    const SceneObject* keyboardObject() const override { return &gameObject(); }
     void Bind(Fields& fields) override;
 
 private:

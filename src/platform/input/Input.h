@@ -8,11 +8,15 @@
 /// The keys that edit a line of text.
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 
+class SceneObject;
+
 /// What can hold the keyboard.
 class IKeyboardHandler {
 public:
     virtual void OnText(std::string_view utf8) = 0;
     virtual void OnKey(EditKey key) = 0;
+    /// Where it shows on the screen, if it does, so that what covers it there can take the keyboard away.
+    virtual const SceneObject* keyboardObject() const { return nullptr; }
 
 protected:
     ~IKeyboardHandler() = default;

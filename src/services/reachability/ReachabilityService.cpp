@@ -25,6 +25,12 @@ bool ShowsReachable(const WebAnswer& answer) {
 
 ReachabilityService::ReachabilityService(Contexts& contexts) : ContextsUser(contexts) {
     _app.ReplaceReachability(Reachability::None);
+    // The popup goes with the game that it held; a game brought up while offline is held in its turn, before it makes
+    // anything of its own.
+    _app.OnComponentAdded<ActiveGameComponent>(this, [this](AppEntity, const auto&) {
+        if (_app.reachability().Value == Reachability::Offline && !_popup.isEnabled())
+            HoldTheGame();
+    });
 }
 
 void ReachabilityService::StartCheckingReachability() {
@@ -55,7 +61,6 @@ float ReachabilityService::TestedOnline() {
     if (_app.reachability().Value != Reachability::Online) {
         _logger.Info("Online");
         _app.ReplaceReachability(Reachability::Online);
-        // A switch of game may have taken the popup already.
         if (const GameEntity popup = std::exchange(_popup, nullptr); popup.isEnabled())
             popup.isDestroyed(true);
     }
@@ -67,8 +72,12 @@ float ReachabilityService::TestedOffline() {
     if (_consecutiveOffline >= FailuresUntilOffline && _app.reachability().Value != Reachability::Offline) {
         _logger.Info("Offline");
         _app.ReplaceReachability(Reachability::Offline);
-        _gameState.isPause(true);
-        _popup = ViewGameContextExtension::CreateModalPopup(_game, "ReachabilityPopup");
+        HoldTheGame();
     }
     return _config.app().ReachabilityOfflineInterval();
+}
+
+void ReachabilityService::HoldTheGame() {
+    _gameState.isPause(true);
+    _popup = ViewGameContextExtension::CreateModalPopup(_game, "ReachabilityPopup");
 }

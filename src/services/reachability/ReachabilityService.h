@@ -22,6 +22,8 @@ private:
     /// Each returns the seconds until the next check.
     float TestedOnline();
     float TestedOffline();
+    /// Pauses the game behind the offline popup.
+    void HoldTheGame();
 
     int _consecutiveOffline = 0;
     GameEntity _popup;

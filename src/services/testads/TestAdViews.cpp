@@ -21,9 +21,8 @@ void TestAdWindow::OnCreated() {
 }
 
 void TestAdWindow::OnFrame() {
-    // Whatever opens underneath would otherwise take the back key.
-    GoBackList::Remove(this);
-    GoBackList::Add(this, [this] { Close(); });
+    // Its layer is above the game's, so what opens underneath leaves it the back key.
+    GoBackList::Add(*this, [this] { Close(); });
 }
 
 void TestAdCard::Bind(Fields& fields) {

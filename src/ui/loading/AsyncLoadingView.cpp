@@ -29,7 +29,7 @@ void AsyncLoadingView::Link(Contexts& contexts, GameEntity entity) {
         FadeIn();
     if (request.isCancelable())
         OfferCloseButtonLater();
-    GoBackList::Add(this, [] {});
+    GoBackList::Add(*this, [] {});
 }
 
 void AsyncLoadingView::OnDestroyed(GameEntity entity) {

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "model/Contexts.h"
+#include "platform/scene/Script.h"
 
-/// The entries of the back key, which runs the last one.
+#include <functional>
+
+/// The entries of the back key, which runs the last one. They stand in the order in which the layers of the screen are
+/// drawn, and within a layer in the order in which they came, so that the key, like a tap, reaches what is in front: a
+/// view that opens beneath a popup does not take it from the popup.
 namespace GoBackList {
 
-/// Gives `owner` the last entry, unless it has one. An action that does nothing keeps the key from those below.
-inline void Add(Lifetime owner, std::function<void()> action) {
-    auto& actions = Contexts::sharedInstance().app.goBackActions().Value;
-    if (std::ranges::find(actions, owner, &GoBackAction::Owner) == actions.end())
-        actions.push_back({owner, std::move(action)});
-}
+/// Gives `owner` an entry after those of its layer and of the layers below, unless it has one. An action that does
+/// nothing keeps the key from those below.
+void Add(const Script& owner, std::function<void()> action);
 
-inline void Remove(Lifetime owner) {
-    std::erase_if(Contexts::sharedInstance().app.goBackActions().Value,
-                  [owner](const GoBackAction& entry) { return entry.Owner == owner; });
-}
+void Remove(Lifetime owner);
 
 } // namespace GoBackList

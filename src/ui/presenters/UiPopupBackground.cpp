@@ -3,6 +3,7 @@
 #include "app/canvas/SortOrder.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Running.h"
 #include "platform/scene/ScriptFields.h"
 #include "platform/tween/Tweens.h"
@@ -15,11 +16,14 @@ bool UiPopupBackground::Dims(const SceneObject& object) {
     const auto dimmers = Running<UiPopupBackground>::All();
     if (std::ranges::none_of(dimmers, showing))
         return false;
+    return std::ranges::any_of(
+        dimmers, [&](const UiPopupBackground* dimmer) { return showing(dimmer) && dimmer->Covers(object); });
+}
+
+bool UiPopupBackground::Covers(const SceneObject& object) const {
     const Handle<Canvas> canvas = object.GetInParent<Canvas>();
-    return canvas && std::ranges::any_of(dimmers, [&](const UiPopupBackground* dimmer) {
-               const Handle<Canvas> own = dimmer->gameObject().GetInParent<Canvas>();
-               return showing(dimmer) && own && own->sortingOrder() > canvas->sortingOrder();
-           });
+    const Handle<Canvas> own = gameObject().GetInParent<Canvas>();
+    return canvas && own && own->sortingOrder() > canvas->sortingOrder();
 }
 
 void UiPopupBackground::Bind(Fields& fields) {
@@ -66,6 +70,10 @@ void UiPopupBackground::Show(GameEntity top) {
         Background->Alpha(0);
     if (top.isHidePopupBackground())
         return Hide();
+    // What it keeps the pointer from can no longer be typed into either.
+    const Handle<IKeyboardHandler> typist = Input::keyboardFocus();
+    if (const SceneObject* field = typist ? typist->keyboardObject() : nullptr; field && Covers(*field))
+        Input::keyboardFocus(nullptr);
     if (std::exchange(_isShowing, true))
         return;
     _tween.Kill();

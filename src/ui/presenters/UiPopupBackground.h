@@ -3,9 +3,10 @@
 #include "platform/tween/Tween.h"
 #include "ui/widgets/UiBackground.h"
 
-/// Dims and blocks all that is beneath the popups of one category, the stacks below theirs included. Its canvas sorts
-/// directly below their stack, of which only the top one shows, so it is in its place whichever opens or closes, on
-/// either canvas. Each category of popups has one.
+/// Dims and blocks all that is beneath the popups of one category, the stacks below theirs included: the pointer, and
+/// the keyboard of a field that had it when the popup came. Its canvas sorts directly below their stack, of which only
+/// the top one shows, so it is in its place whichever opens or closes, on either canvas. Each category of popups has
+/// one.
 class UiPopupBackground final : public UiWidget, public IAnyModalStackListener {
 public:
     Handle<UiBackground> Background;
@@ -25,6 +26,8 @@ private:
     void UpdateState() override { Background->Sprite(theme().PopupBackground().Sprite); }
     void Show(GameEntity top);
     void Hide();
+    /// Whether its canvas sorts above the one that holds `object`.
+    bool Covers(const SceneObject& object) const;
     /// The world's scenery, the water, holds still while a dimmer hides it, as the canvas's does (`Dims`).
     static void HoldScenery();
 

@@ -55,7 +55,7 @@ void UiPresenter::RemoveListeners() {
 
 void UiPresenter::JoinGoBackList() {
     if (CanGoBack())
-        GoBackList::Add(this, [this] { GoBack(); });
+        GoBackList::Add(*this, [this] { GoBack(); });
     else if (BlocksGoBack())
-        GoBackList::Add(this, [] {});
+        GoBackList::Add(*this, [] {});
 }

@@ -1,4 +1,5 @@
 #include "harness/MonkeySolution.h"
+#include "platform/canvas/InputField.h"
 #include "platform/vendors/ServiceBehaviour.h"
 #include "services/ServicesTest.h"
 
@@ -65,6 +66,58 @@ TEST_F(ReachabilityTest, NothingBehindTheOfflinePopupTakesATapOrAFold) {
     SendLine(fold);
     Wait(SettleSeconds);
     EXPECT_EQ(Send("board")["stacks"], board["stacks"]);
+}
+
+TEST_F(ReachabilityTest, TheGameIsHeldWhileOfflineAcrossASwitch) {
+    Configure("App Config:ReachabilityHost", server.Url("/ping"));
+    Boot();
+    Tap("PlayButton");
+    Tap("PauseButton");
+    Checks(3, 500);
+    Send("option Plyfold");
+    Wait(SettleSeconds);
+    EXPECT_THAT(Modals(), ElementsAre("Plyfold MainMenu", "ReachabilityPopup"));
+    EXPECT_TRUE(gameState().isPause());
+    Shot("offline after a switch");
+
+    // Offline as before: a further failure opens no second popup, and the first success closes this one.
+    Checks(1, 500);
+    EXPECT_THAT(Modals(), ElementsAre("Plyfold MainMenu", "ReachabilityPopup"));
+    Checks(1, 200);
+    EXPECT_THAT(Modals(), ElementsAre("Plyfold MainMenu"));
+    EXPECT_EQ(Logged("ReachabilityService: Offline"), 1);
+}
+
+TEST_F(ReachabilityTest, APopupThatOpensBeneathTheOfflinePopupKeepsItsBackKeyUntilItGoes) {
+    Configure("App Config:ReachabilityHost", server.Url("/ping"));
+    BootBare();
+    Checks(3, 500);
+    Open("GdprAccessDataPopup");
+    Back();
+    EXPECT_THAT(Modals(), ElementsAre("GdprAccessDataPopup", "ReachabilityPopup"));
+
+    Checks(1, 200);
+    Back();
+    EXPECT_THAT(Modals(), IsEmpty());
+}
+
+TEST_F(ReachabilityTest, AFieldThatHadTheKeyboardTakesNoTypingBehindTheOfflinePopup) {
+    Configure("App Config:ReachabilityHost", server.Url("/ping"));
+    BootBare();
+    Open("GdprDeleteDataPopup");
+    const InputField& email = On<InputField>("EmailInputLabel");
+    Tap("EmailInputLabel");
+    Send("type me");
+    Checks(3, 500);
+    Send("type @example.org");
+    Send("key Backspace");
+    EXPECT_EQ(email.text(), "me");
+
+    // Once the popup has gone, a tap gives the field the keyboard again.
+    Checks(1, 200);
+    Tap("EmailInputLabel");
+    Send("type @example.org");
+    EXPECT_EQ(email.text(), "me@example.org");
 }
 
 TEST_F(ReachabilityTest, WithoutAnAddressNobodyIsLockedOut) {
