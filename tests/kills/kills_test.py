@@ -160,12 +160,15 @@ def seed_store(folder, values):
 class Game:
     """One run of the driver."""
 
-    def __init__(self, folder, seed, clock, country="JP"):
+    def __init__(self, folder, seed, clock, country="JP", settings=()):
+        """`settings` are the driver's `--set` overrides."""
         self.folder = folder
         self.log = folder.parent / f"{folder.name}.log"
+        overrides = [argument for setting in settings for argument in ("--set", setting)]
         with open(self.log, "w") as log:
             self.process = subprocess.Popen(
-                [DRIVER, "--data", folder, "--seed", str(seed), "--clock", str(clock), "--country", country, "--debug"],
+                [DRIVER, "--data", folder, "--seed", str(seed), "--clock", str(clock), "--country", country, "--debug",
+                 *overrides],
                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1)
         self.killer = None
         # Whether the kill has been sent, and whether it has been called off; the lock makes the two exclusive.
@@ -344,9 +347,10 @@ class Player:
         return f"tap {control['at'][0]:.1f} {control['at'][1]:.1f}"
 
 
-# The saves from which a start opens on a stacking level, and on a challenge.
-STACKING_LEVEL = {"Plyfold.CompletedLevels": 6, "Plyfold.HighestLevel": 6}
-CHALLENGE = {"Plyfold.CompletedLevels": 9, "Plyfold.HighestLevel": 9, "Game.Currency": 100}
+# The saves from which a start opens on a stacking level, and on a challenge: the level before it won, and what its win
+# leads to still to come.
+STACKING_LEVEL = {"Plyfold.CompletedLevels": 6, "Plyfold.HighestLevel": 6, "Plyfold.Level.Won": 6}
+CHALLENGE = {"Plyfold.CompletedLevels": 9, "Plyfold.HighestLevel": 9, "Plyfold.Level.Won": 9, "Game.Currency": 100}
 # The players, each a test of its own, in the order in which the kills are shared out.
 PLAYERS = ["a_new_player", "a_player_near_the_island", "a_player_on_a_stacking_level", "a_player_in_a_challenge",
            "a_player_who_watches_videos", "a_player_asked_for_consent"]
@@ -387,21 +391,23 @@ def landed_in_a_video(reached, now, folder):
 
 
 def won(save):
-    """`save` once its level has been won. A player at a level starts so, so that each run takes the game back there at
-    least once."""
-    return {**save, **{key: save[key] + 1 for key in ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")}}
+    """`save` once what follows its level has been played out. A player at a level starts so, so that each run takes
+    the game back there at least once."""
+    levels = {key: save[key] + 1 for key in ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")}
+    return {key: value for key, value in {**save, **levels}.items() if key != "Plyfold.Level.Won"}
 
 
 def back_to(save):
-    """A place: the level numbers of `save`, once the player has won or skipped past them. The game goes back there as a
-    tester takes it: to the level before it, and through a fresh load of the game, whose start leads on to it as the
-    start of the process does."""
-    levels = {key: save[key] for key in ("Plyfold.CompletedLevels", "Plyfold.HighestLevel")}
+    """A place: what follows the level of `save`, once the player has played past it. The game goes back there as a
+    tester takes it: it wins the level, and is closed on the level's popup, and a fresh load of the game, whose start
+    resumes as the start of the process does, leads on to it."""
+    levels = {key: save[key] for key in ("Plyfold.CompletedLevels", "Plyfold.HighestLevel", "Plyfold.Level.Won")}
 
     def place(saved):
         if all(saved.get(key) == value for key, value in levels.items()):
             return None
-        return [f"option Level {levels['Plyfold.CompletedLevels'] + 1}", "option Unload", "option Plyfold"], levels
+        return [f"option Level {levels['Plyfold.CompletedLevels'] + 1}", "option LevelComplete", "option Unload",
+                "option Plyfold"], levels
     return place
 
 
@@ -677,6 +683,39 @@ class KillsTest(unittest.TestCase):
             self.assertEqual(len(ingredients(read_store(data))), len(ingredients(paid)) + 1, f"start {start}")
             game.send("quit")
             self.assertEqual(game.end(), 0, game.log_tail())
+
+    def test_a_win_is_kept_with_its_coins_when_the_ad_after_continue_is_killed(self):
+        data = self.root / "continue"
+        seed_store(data, {"Plyfold.CompletedLevels": 3, "Plyfold.HighestLevel": 3})
+        coins = 13
+        # Ads due at once, and the level's coins known.
+        settings = ("Plyfold LevelConfig:MinLevelForAds=0", "App Config:FirstAdFreeSeconds=0",
+                    "App Config:AdFreeSeconds=0", "App Config:AdFreeSkips=0",
+                    f"Plyfold CurrencyConfig:CurrencyFromLevelCompleteMin={coins}",
+                    f"Plyfold CurrencyConfig:CurrencyFromLevelCompleteMax={coins}")
+        game = Game(data, 1, FIRST_CLOCK, settings=settings)
+        for line in ("wait 1", "click PlayButton", "wait 1", "option LevelComplete", "wait 4", "click ContinueButton"):
+            self.assertTrue(game.send(line)["ok"], line)
+        # The ad comes after a few frames of loading.
+        for _ in range(20):
+            if game.send("screen")["ad"]:
+                break
+            game.send("wait 0.1")
+        else:
+            self.fail("no ad shows after Continue")
+        game.process.kill()
+        game.end()
+        killed = read_store(data)
+        self.assertEqual((killed.get("Plyfold.CompletedLevels"), killed.get(COINS)), (4, coins))
+
+        # The next start goes on to the next level, and pays nothing more.
+        game = Game(data, 2, FIRST_CLOCK + 60, settings=settings)
+        for line in ("wait 1", "click PlayButton", "wait 1"):
+            self.assertTrue(game.send(line)["ok"], line)
+        self.assertEqual(game.send("board")["level"], 5)
+        self.assertEqual(game.send("option Currency")["value"], coins)
+        game.send("quit")
+        self.assertEqual(game.end(), 0, game.log_tail())
 
 
 if __name__ == "__main__":

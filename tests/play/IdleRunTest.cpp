@@ -258,7 +258,8 @@ TEST_F(IdleAfterWinTest, AHalfEatenDishMakesWayForTheWorld) {
 
 TEST_F(IdleAfterWinTest, ATowerInTheMakingMakesWayForTheWorld) {
     options.overrides.push_back("Plyfold Config:StartStackLevel=26");
-    SeedSave({{"Plyfold_stack_tutorial", 1}});
+    // Level 26 won, and its tower to come.
+    SeedSave({{"Plyfold_stack_tutorial", 1}, {"Plyfold.Level.Won", 25}});
     SeedLevel(26);
     Boot();
     Tap("PlayButton");

@@ -197,7 +197,8 @@ const std::vector<Stage>& Stages() {
         {.name = "BeforeStacking",
          .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SettingsScreen",
                             "SkinScreen", "TestAdCard"},
-         .save = {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}},
+         // Level 7 won, and its tower to come.
+         .save = {{"Plyfold.CompletedLevels", 6}, {"Plyfold.HighestLevel", 6}, {"Plyfold.Level.Won", 6}},
          // Every other level a tower, so that towers come back to be compared.
          .overrides = {"Plyfold Config:IntervalStackLevels=2"},
          // A tower takes its time, and the ad after it comes only once it has been eaten.
@@ -206,7 +207,11 @@ const std::vector<Stage>& Stages() {
          .purpose = {"StackPlayerInputView", "Plyfold StackingLevelCompletePopup"}},
         {.name = "BeforeChallenge",
          .longRunReaches = {"AsyncLoading", "Plyfold GameUi", "Plyfold LevelCompletePopup", "SkinScreen", "TestAdCard"},
-         .save = {{"Plyfold.CompletedLevels", 9}, {"Plyfold.HighestLevel", 9}, {"Game.Currency", 200}},
+         // Level 10 won, and its challenge to come.
+         .save = {{"Plyfold.CompletedLevels", 9},
+                  {"Plyfold.HighestLevel", 9},
+                  {"Plyfold.Level.Won", 9},
+                  {"Game.Currency", 200}},
          // Every other level a challenge, so that one lost is followed soon by another to win.
          .overrides = {"Plyfold Config:ChallengeInterval=2"},
          .shortRunFrames = 4000,
@@ -744,8 +749,9 @@ private:
     }
 
     /// For a stage that aims at towers or challenges, the level of that kind that its save opens on, started twice
-    /// from its start as a tester starts it again, so that even a short run compares that kind with itself. A
-    /// challenge is taken back to the one that was due the first time, since each one seen counts on to the next.
+    /// from its start as a tester starts it again: the level before it is won, and the game closed on its popup, so
+    /// that even a short run compares that kind with itself. A challenge is taken back to the one that was due the
+    /// first time, since each one seen counts on to the next.
     void PlayItsKindAgain() {
         if (GetParam().aims != Aim::Tower && GetParam().aims != Aim::Challenge)
             return;
@@ -755,6 +761,7 @@ private:
             if (GetParam().aims == Aim::Challenge)
                 Do(fmt::format("option ChallengeLevel {}", challenge));
             Do(fmt::format("option Level {}", level));
+            Do("option LevelComplete");
             Do("option Unload");
             Do("option Plyfold");
             ReturnToLevel();

@@ -1,7 +1,12 @@
 #include "game/level/LevelService.h"
 
+#include "app/hosting/HostedGame.h"
+#include "app/userdata/UserData.h"
 #include "app/util/IntExtensions.h"
+#include "game/level/HighestLevelSystem.h"
+#include "game/level/LevelDynamicLinkProcessor.h"
 #include "game/level/LevelMetaDataUserDataSystems.h"
+#include "game/level/LevelUserDataSystems.h"
 #include "game/provider/ILevelProvider.h"
 #include "model/Contexts.h"
 #include "model/config/ILevelConfig.h"
@@ -34,9 +39,26 @@ int32_t DueLevel() {
     return LevelService::IsAtLevelCap() ? LevelService::CompletedLevels() : LevelService::HighestLevel();
 }
 
-/// As the player sees it.
-int32_t DueLevelNumber() {
-    return SaturatingAdd(DueLevel(), 1);
+/// Holds `CompletedLevels` while that level is won and saved so, and the challenge or the stacking level that its win
+/// leads to is still to be played. The count itself moves on only when that has ended.
+std::string WonKey() {
+    return HostedGame::Name() + SavedLevelKeys::Won;
+}
+
+bool IsWinSaved() {
+    // No level has this number, so that a damaged mark marks none.
+    constexpr int32_t NoLevel = -1;
+    return UserData::LoadCount(WonKey(), NoLevel) == LevelService::CompletedLevels();
+}
+
+/// The progress that `StartNextLevel` will make, saved ahead of it.
+void SaveProgressPastWin() {
+    const int32_t completed = SaturatingAdd(LevelService::CompletedLevels(), 1);
+    const int32_t highest = HighestLevelSystem::After(
+        LevelService::IsAtLevelCap() ? completed : SaturatingAdd(LevelService::HighestLevel(), 1), completed);
+    Settings::SetInt(HostedGame::Name() + SavedLevelKeys::CompletedLevels, completed);
+    Settings::SetInt(HostedGame::Name() + SavedLevelKeys::HighestLevel, highest);
+    Settings::DeleteKey(WonKey());
 }
 
 int32_t RemovedShareOf(int32_t count) {
@@ -165,13 +187,6 @@ int32_t LevelService::ChallengeRepeatingLevelCount() {
     return ChallengeLevelCount() - ChallengeRemovedLowerLevels();
 }
 
-void LevelService::StartCurrentChallenge() {
-    if (IntExtensions::IsInIntervalSequence(DueLevelNumber(), Tuning().ChallengeStart(), Tuning().ChallengeInterval()))
-        SharedGame().CreateEntity().AddStartChallenge(ChallengeCurrentLevel());
-    else
-        StartCurrentLevel();
-}
-
 int32_t LevelService::StackingCurrentLevel() {
     return Settings::GetInt(StackingOrdinalKey);
 }
@@ -186,9 +201,38 @@ bool LevelService::IsInStackInterval(int32_t level) {
            IntExtensions::GetIndexInIntervalSequence(level, start, interval) < std::ssize(Tuning().StackHeights());
 }
 
-bool LevelService::StartCurrentStackingLevel() {
-    const bool due = IsInStackInterval(DueLevelNumber());
-    if (due)
+std::string_view LevelService::NextAfterWin() {
+    if (LevelDynamicLinkProcessor::IsWaiting(Contexts::sharedInstance()))
+        return LevelType::Normal;
+    const int32_t won = SaturatingAdd(CompletedLevels(), 1);
+    if (IntExtensions::IsInIntervalSequence(won, Tuning().ChallengeStart(), Tuning().ChallengeInterval()))
+        return LevelType::Challenge;
+    return IsInStackInterval(won) ? LevelType::Stack : LevelType::Normal;
+}
+
+void LevelService::SaveWin() {
+    GameContext& game = SharedGame();
+    const bool isNormal = IsPlaying(LevelType::Normal);
+    const bool hasEnded = game.isLevelComplete() || (!isNormal && game.isLevelFailed());
+    if (!hasEnded)
+        return;
+    if (isNormal && NextAfterWin() != LevelType::Normal)
+        return Settings::SetInt(WonKey(), CompletedLevels());
+    SaveProgressPastWin();
+}
+
+void LevelService::StartWhatIsDue() {
+    if (!IsWinSaved())
+        return StartCurrentLevel();
+    const std::string_view next = NextAfterWin();
+    if (next == LevelType::Challenge)
+        SharedGame().CreateEntity().AddStartChallenge(ChallengeCurrentLevel());
+    else if (next == LevelType::Stack)
         SharedGame().CreateEntity().AddStartStackLevel(StackingCurrentLevel());
-    return due;
+    else
+        StartNextLevel();
+}
+
+void LevelService::ForgetSavedWin() {
+    Settings::DeleteKey(WonKey());
 }

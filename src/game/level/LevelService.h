@@ -46,6 +46,20 @@ public:
     /// The owner for delayed calls and tweens that must not reach into the next level.
     static Lifetime LevelLifetime();
 
+    /// What the win of the normal level being played leads to: a `LevelType::Challenge`, a `LevelType::Stack`, or a
+    /// `LevelType::Normal` level, the next. A challenge wins over a stacking level. While a level link waits, it is a
+    /// normal level, which the link's level then replaces.
+    static std::string_view NextAfterWin();
+    /// Saves the win of the level on the table as its popup's Continue will count it, so that what the win pays lands
+    /// beside it, in the frame's one write. A normal level that a challenge or a stacking level follows is saved as won
+    /// with that still to come, and any other as the next level's progress; a challenge or a stacking level counts so
+    /// the win that led to it, however it ends. A level that has not ended so saves nothing.
+    static void SaveWin();
+    /// Starts what is due when the game comes up: what a saved win leads to, or else the level in play.
+    static void StartWhatIsDue();
+    /// For a normal level that starts: it is the one in play, and a win saved before it leads nowhere now.
+    static void ForgetSavedWin();
+
     /// The ordinal of the next challenge.
     static int32_t ChallengeCurrentLevel();
     static void ChallengeCurrentLevel(int32_t ordinal);
@@ -53,14 +67,10 @@ public:
     static int32_t ChallengeLevelCount();
     static int32_t ChallengeRemovedLowerLevels();
     static int32_t ChallengeRepeatingLevelCount();
-    /// Starts the challenge that is due, or else the current level.
-    static void StartCurrentChallenge();
 
     /// The ordinal of the next stacking level.
     static int32_t StackingCurrentLevel();
     static void StackLevelSeen();
     /// Whether a stacking level belongs to `level`, which counts from 1.
     static bool IsInStackInterval(int32_t level);
-    /// Starts the stacking level that is due; false when none is.
-    static bool StartCurrentStackingLevel();
 };

@@ -1,28 +1,18 @@
 #include "game/level/LevelUserDataSystems.h"
 
-#include "game/level/HighestLevelSystem.h"
 #include "game/level/LevelService.h"
-#include "platform/core/Numbers.h"
 #include "platform/vendors/AnalyticsClient.h"
 
 void LevelUserDataMigrationSystem::Initialize() {
     if (!_app.isActiveGame())
         return;
-    for (const std::string suffix : {".CompletedLevels", ".HighestLevel"})
+    for (const std::string suffix : {SavedLevelKeys::CompletedLevels, SavedLevelKeys::HighestLevel})
         UserData::MigrateGreater("Game" + suffix, HostedGame::Name() + suffix);
-}
-
-void HighestLevelUserDataSystem::TearDown() {
-    if (!_game.isLevelComplete())
-        return;
-    const int32_t completed = SaturatingAdd(LevelService::CompletedLevels(), 1);
-    Save(HighestLevelSystem::After(LevelService::IsAtLevelCap() ? completed : LevelService::HighestLevel() + 1,
-                                   completed));
 }
 
 void CompletedLevelsUserDataSystem::TearDown() {
     if (_game.isLevelComplete())
-        Save(SaturatingAdd(LevelService::CompletedLevels(), 1));
+        LevelService::SaveWin();
 }
 
 void TotalLevelUserDataSystem::Save(const int32_t& value) {

@@ -3,6 +3,14 @@
 
 #include "app/userdata/UserDataSystem.h"
 
+/// What the saved progress's keys add to the game's name.
+namespace SavedLevelKeys {
+inline constexpr const char* CompletedLevels = ".CompletedLevels";
+inline constexpr const char* HighestLevel = ".HighestLevel";
+/// Present only while a won level's challenge or stacking level is still to come (`LevelService::SaveWin`).
+inline constexpr const char* Won = ".Level.Won";
+} // namespace SavedLevelKeys
+
 /// Takes over the progress that older versions saved without the game's name, where it is the greater.
 class LevelUserDataMigrationSystem final : public System {
 public:
@@ -11,22 +19,22 @@ public:
     void Initialize() override;
 };
 
-/// A game that is closed on a won level resumes at the next one, as if the player had continued.
-class HighestLevelUserDataSystem final : public UserDataSystem<GameEntity, HighestLevelComponent> {
-public:
+struct HighestLevelUserDataSystem final : UserDataSystem<GameEntity, HighestLevelComponent> {
     explicit HighestLevelUserDataSystem(Contexts& contexts)
-        : UserDataSystem(contexts,
-                         {.Key = ".HighestLevel", .PerGame = true, .LegacyKey = "HighestLevelOnMode0", .Minimum = 0}) {}
-
-    void TearDown() override;
+        : UserDataSystem(contexts, {.Key = SavedLevelKeys::HighestLevel,
+                                    .PerGame = true,
+                                    .LegacyKey = "HighestLevelOnMode0",
+                                    .Minimum = 0}) {}
 };
 
-/// Saves a pending win in the same way. The oldest versions called this count "HighestLevel".
+/// A game that is closed on a won level saves the win, and so resumes at what its Continue would have started. The
+/// oldest versions called this count "HighestLevel".
 class CompletedLevelsUserDataSystem final : public UserDataSystem<GameEntity, CompletedLevelsComponent> {
 public:
     explicit CompletedLevelsUserDataSystem(Contexts& contexts)
-        : UserDataSystem(contexts,
-                         {.Key = ".CompletedLevels", .PerGame = true, .LegacyKey = "HighestLevel", .Minimum = 0}) {}
+        : UserDataSystem(
+              contexts,
+              {.Key = SavedLevelKeys::CompletedLevels, .PerGame = true, .LegacyKey = "HighestLevel", .Minimum = 0}) {}
 
     void TearDown() override;
 };

@@ -18,8 +18,8 @@ constexpr float UnloadAfterSeconds = 1;
 void StartLevelSystem::Initialize() {
     if (const auto start = GameSwitcherService::Instance().GetParameter<GameSwitcherStartLevelParameter>())
         LevelService::StartLevel(SaturatingSubtract(start->Level, 1));
-    else if (!LevelService::StartCurrentStackingLevel())
-        LevelService::StartCurrentChallenge();
+    else
+        LevelService::StartWhatIsDue();
 }
 
 void StartLevelSystem::Execute(const GameEntities& requests) {
@@ -28,6 +28,7 @@ void StartLevelSystem::Execute(const GameEntities& requests) {
     const int32_t level = std::max(requests.back().startLevel().Value, 0);
     LevelService::InitializeMetaData(level);
     LevelService::CleanUp();
+    LevelService::ForgetSavedWin();
 
     const int32_t picture = _repeatCycle.PictureOf(level, {.pictureCount = LevelService::LevelCount(),
                                                            .removedLower = LevelService::RemovedLowerLevels(),

@@ -78,4 +78,5 @@ void CompleteStackingLevelSystem::Execute(const GameEntities&) {
     TrackingService::Instance().TrackLevelComplete(LevelService::CurrentLevel(), LevelService::CompletedLevels(),
                                                    /*reused=*/false, *_game.currentLevelMetaData().Data);
     LevelService::StackLevelSeen();
+    LevelService::SaveWin();
 }

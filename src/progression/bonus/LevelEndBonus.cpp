@@ -60,7 +60,7 @@ void LevelEndBonus::PayNow() {
         return;
     GameContext& game = Contexts::sharedInstance().game;
     _unreportedBalance = SaturatingAdd(game.currency().Value, _currency);
-    GameContextCurrencyExtensions::CollectCurrency(game, _currency);
+    Collect(_currency);
     ClosePayment();
 }
 
@@ -77,7 +77,7 @@ void LevelEndBonus::PayAndReport() {
     }
     if (!CanPayPlain())
         return;
-    GameContextCurrencyExtensions::CollectCurrency(game, _currency);
+    Collect(_currency);
     Settle(_currency);
 }
 
@@ -138,8 +138,7 @@ bool LevelEndBonus::DecideOffer(Contexts& contexts) {
 
 void LevelEndBonus::GetBonusCurrency() {
     const int32_t paid = MultipliedCurrency();
-    GameContextCurrencyExtensions::CollectCurrencyAt(Contexts::sharedInstance().game,
-                                                     Vector2(_bonusButton->transform().position()), paid);
+    Collect(paid, Vector2(_bonusButton->transform().position()));
     Settle(paid);
     _bonusButton->gameObject().SetActive(false);
     CountUpTo(paid);
@@ -163,6 +162,17 @@ void LevelEndBonus::Settle(int32_t paid) {
 void LevelEndBonus::ClosePayment() {
     _isOwed = false;
     _unpaid.Reset();
+}
+
+void LevelEndBonus::Collect(int32_t amount, std::optional<Vector2> from) {
+    GameContext& game = Contexts::sharedInstance().game;
+    if (from)
+        GameContextCurrencyExtensions::CollectCurrencyAt(game, *from, amount);
+    else
+        GameContextCurrencyExtensions::CollectCurrency(game, amount);
+    // A view left from an earlier win, whose level has been counted since, pays only its coins.
+    if (_win >= 0 && _win == WinOf(game))
+        LevelService::SaveWin();
 }
 
 void LevelEndBonus::Report(GameContext& game, int32_t plain, int32_t balance, const char* detailsPrefix) {

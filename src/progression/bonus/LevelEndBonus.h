@@ -17,9 +17,9 @@ public:
 
     void Bind(Fields& fields) override;
     void OnDestroyed(GameEntity popup) override;
-    /// Pays the plain amount now, unless the coins are paid already. The popup calls it before it starts the next
-    /// level, which is saved at once: the coins must not reach the save later than the win. They are reported as the
-    /// popup closes, as coins paid on closing are, and so name the level that is on the table then.
+    /// Pays the plain amount now, unless the coins are paid already. The popup calls it as the player continues, when
+    /// an ad or the rating popup may still come before the next level. They are reported as the popup closes, as coins
+    /// paid on closing are, and so name the level that is on the table then.
     void PayNow();
     /// For a game torn down after a win, which stores the win: its coins are paid and reported as well, by the views
     /// set up for it, or plainly when no popup has shown them yet.
@@ -60,6 +60,8 @@ private:
     void Settle(int32_t paid);
     /// Leaves nothing more to pay, and no way to claim the video.
     void ClosePayment();
+    /// Pays `amount` for the win, which is saved with it: a kill leaves neither or both.
+    void Collect(int32_t amount, std::optional<Vector2> from = std::nullopt);
     static void Report(GameContext& game, int32_t plain, int32_t balance, const char* detailsPrefix);
     static int64_t WinOf(GameContext& game);
     int32_t MultipliedCurrency() const;

@@ -69,6 +69,7 @@ void ChallengeFailSystem::Execute(const GameEntities&) {
                                                         *_game.currentLevelMetaData().Data);
     Challenges::MarkFailed(challenge);
     LevelService::ChallengeSeen();
+    LevelService::SaveWin();
 }
 
 void ChallengeCompleteSystem::Execute(const GameEntities&) {
@@ -80,6 +81,7 @@ void ChallengeCompleteSystem::Execute(const GameEntities&) {
     challenge.ReplaceChallengeState(ChallengeState::Completed);
     Challenges::OweReward(_game, challenge);
     LevelService::ChallengeSeen();
+    LevelService::SaveWin();
 }
 
 void GameUiChallengeBlockerSystem::Execute(const GameEntities&) {

@@ -1,4 +1,5 @@
 #include "app/random/RandomService.h"
+#include "game/level/LevelService.h"
 #include "game/skin/IngredientService.h"
 #include "model/config/ICurrencyConfig.h"
 #include "platform/core/Numbers.h"
@@ -66,6 +67,9 @@ private:
             PayIngredient(chest);
         else
             PayCoins(chest);
+        // With what the chest held, as with the keys of a video, so that a kill cannot leave either without the win
+        // that led here.
+        LevelService::SaveWin();
     }
 
     void PayIngredient(ChestButtonView& chest) {
@@ -119,6 +123,7 @@ private:
     void Reward() {
         AdServiceUiButtonExtension::ShowRewardedVideo(_rewardButton, openScope(), "unlock_keys", [this] {
             contexts().game.ReplaceKeys(MaxKeys);
+            LevelService::SaveWin();
             HideContinueUi();
         });
     }

@@ -146,7 +146,7 @@ class CustomLevelCompletePopupView final : public KitLevelCompletePopup {
     void Continue() override {
         LevelContinuation::OfferRating(contexts());
         Console::Log("STARTING NEXT LEVEL");
-        Console::Log("STARTING LEVEL: {}", Describe(LevelContinuation::WhatIsNext(contexts())));
+        Console::Log("STARTING LEVEL: {}", Describe(LevelContinuation::WhatIsNext()));
         LevelContinuation::StartNext(
             contexts(), {.challengeScreen = "ChallengeFadeScreen", .stackingScreen = "", .seconds = FadeScreenSeconds});
         Close();

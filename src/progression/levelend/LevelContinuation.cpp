@@ -4,10 +4,8 @@
 #include "app/hosting/HostedGame.h"
 #include "app/modals/ModalService.h"
 #include "app/util/IntExtensions.h"
-#include "game/level/LevelDynamicLinkProcessor.h"
 #include "game/level/LevelService.h"
 #include "model/config/ILevelConfig.h"
-#include "model/config/IPlyfoldConfig.h"
 #include "platform/tween/Tweens.h"
 
 namespace LevelContinuation {
@@ -32,18 +30,15 @@ bool OfferRating(Contexts& contexts, int32_t levelsEarly) {
     return due;
 }
 
-Next WhatIsNext(Contexts& contexts) {
-    if (LevelDynamicLinkProcessor::IsWaiting(contexts))
-        return Next::NormalLevel;
-    const IPlyfoldConfig& config = contexts.config.plyfold();
-    const int32_t completed = SaturatingAdd(LevelService::CompletedLevels(), 1);
-    if (IntExtensions::IsInIntervalSequence(completed, config.ChallengeStart(), config.ChallengeInterval()))
-        return Next::Challenge;
-    return LevelService::IsInStackInterval(completed) ? Next::Stacking : Next::NormalLevel;
+Next WhatIsNext() {
+    const std::string_view next = LevelService::NextAfterWin();
+    return next == LevelType::Challenge ? Next::Challenge
+           : next == LevelType::Stack   ? Next::Stacking
+                                        : Next::NormalLevel;
 }
 
 void StartNext(Contexts& contexts, const Fade& fade) {
-    switch (WhatIsNext(contexts)) {
+    switch (WhatIsNext()) {
     case Next::Challenge:
         return StartBehind(contexts.game, fade.challengeScreen, fade.seconds, [](GameEntity request) {
             request.AddStartChallenge(LevelService::ChallengeCurrentLevel());

@@ -2,7 +2,8 @@
 
 #include "model/Contexts.h"
 
-/// What follows a won level. The win is not counted yet while its popups are open.
+/// What follows a won level. `CompletedLevels` does not count the win yet while its popups are open, though the save
+/// may (`LevelService::SaveWin`).
 namespace LevelContinuation {
 
 /// Opens the rating popup if the player has not rated, and the completed levels plus `levelsEarly` are in its
@@ -11,9 +12,8 @@ bool OfferRating(Contexts& contexts, int32_t levelsEarly = 0);
 
 enum class Next { Challenge, Stacking, NormalLevel };
 
-/// A challenge wins over a stacking level. While a level link waits, it is a normal level, which the link's level then
-/// replaces: the player sees no title card of a level that is not played, and that level stays due.
-Next WhatIsNext(Contexts& contexts);
+/// As `LevelService::NextAfterWin`: the player sees no title card of a level that a link's level replaces.
+Next WhatIsNext();
 
 /// How the table is hidden while it is set for a challenge or a stacking level.
 struct Fade {

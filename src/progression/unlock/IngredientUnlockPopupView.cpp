@@ -88,6 +88,8 @@ private:
         AdServiceUiButtonExtension::ShowRewardedVideo(_unlockButton, openScope(), "unlock_ingredient", [this] {
             if (IngredientService::GetNextIngredientId() >= 0)
                 IngredientService::UnlockIngredient();
+            // With the ingredient, so that a kill cannot leave it without the win that offered it.
+            LevelService::SaveWin();
             CreateGameAudio(contexts().audio, _unlockSound);
             ContinueToLevelComplete();
         });

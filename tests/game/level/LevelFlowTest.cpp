@@ -138,23 +138,45 @@ TEST_F(LevelFlowTest, ALinkWaitsOutALostLevelsPopupAndFollowsItsRetry) {
     EXPECT_EQ(LevelService::CurrentLevel(), 12);
 }
 
-TEST_F(LevelFlowTest, TheStartUpChoicePutsStackingBeforeAChallenge) {
-    options.overrides = {"Plyfold Config:StartStackLevel=5", "Plyfold Config:IntervalStackLevels=10",
-                         "Plyfold Config:StackHeights=[8, 9]", "Plyfold Config:ChallengeStart=5",
-                         "Plyfold Config:ChallengeInterval=5"};
+// The game comes up on the level in play, or on what the saved win of a level leads to, as its Continue would have:
+// a challenge before a stacking level, and the next level where neither follows it any more.
+TEST_F(LevelFlowTest, TheStartUpChoiceResumesTheLevelInPlayOrWhatItsSavedWinLeadsTo) {
+    options.overrides = {"Plyfold Config:StartStackLevel=5", "Plyfold Config:IntervalStackLevels=5",
+                         "Plyfold Config:StackHeights=[8, 9]", "Plyfold Config:ChallengeStart=10",
+                         "Plyfold Config:ChallengeInterval=10"};
     Boot();
-    const std::pair<int32_t, std::string> cases[] = {
-        {4, "Normal"}, {5, "Stack"}, {10, "Challenge"}, {15, "Stack"}, {25, "Challenge"}};
-    for (const auto& [shown, expected] : cases) {
-        game().ReplaceHighestLevel(shown - 1);
-        if (!LevelService::StartCurrentStackingLevel())
-            LevelService::StartCurrentChallenge();
-        const GameEntities requests = game().GetEntities(
-            GameMatcher::AnyOf(GameMatcher::StartLevel, GameMatcher::StartChallenge, GameMatcher::StartStackLevel));
-        GameEntity request = requests.back();
-        EXPECT_EQ(request.hasStartLevel() ? "Normal" : request.hasStartChallenge() ? "Challenge" : "Stack", expected);
+    const struct {
+        int32_t completed;
+        std::optional<int32_t> won;
+        const char* start;
+    } cases[] = {{4, {}, "Normal 4"}, {4, 4, "Stack"},       {9, {}, "Normal 9"},   {9, 9, "Challenge"},
+                 {9, 8, "Normal 9"},  {14, 14, "Normal 15"}, {19, 19, "Challenge"}, {24, 24, "Normal 25"}};
+    for (const auto& [completed, won, start] : cases) {
+        game().ReplaceCompletedLevels(completed);
+        game().ReplaceHighestLevel(completed);
+        if (won)
+            Settings::SetInt("Plyfold.Level.Won", *won);
+        else
+            Settings::DeleteKey("Plyfold.Level.Won");
+        LevelService::StartWhatIsDue();
+        GameEntity request = game()
+                                 .GetEntities(GameMatcher::AnyOf(GameMatcher::StartLevel, GameMatcher::StartChallenge,
+                                                                 GameMatcher::StartStackLevel))
+                                 .back();
+        EXPECT_EQ(request.hasStartLevel()       ? fmt::format("Normal {}", request.startLevel().Value)
+                  : request.hasStartChallenge() ? "Challenge"
+                                                : "Stack",
+                  start)
+            << completed;
         request.Destroy();
     }
+
+    game().ReplaceCompletedLevels(0);
+    game().ReplaceHighestLevel(0);
+    Settings::SetString("Plyfold.Level.Won", "zero");
+    LevelService::StartWhatIsDue();
+    EXPECT_EQ(game().GetEntities(GameMatcher::StartLevel).back().startLevel().Value, 0) << "a damaged mark marks none";
+    EXPECT_THAT(logLines, testing::Contains(R"(The saved Plyfold.Level.Won is "zero", which counts as -1.)"));
 }
 
 TEST_F(LevelFlowTest, AWinLeadsToTheMostImportantPopup) {

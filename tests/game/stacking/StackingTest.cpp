@@ -45,8 +45,9 @@ protected:
         Set("Plyfold Config:StackHeights", "[3, 5]");
     }
 
+    /// From a save that holds level 7 as won, with its tower to come.
     void LaunchIntoStacking(int32_t ordinal, bool isTaught = true) {
-        SeedSave({{"Stacking.Level", ordinal}, {TutorialKey, isTaught ? 1 : 0}});
+        SeedSave({{"Stacking.Level", ordinal}, {TutorialKey, isTaught ? 1 : 0}, {"Plyfold.Level.Won", 6}});
         SeedLevel(7);
         Boot();
         Tap("PlayButton");
@@ -152,6 +153,32 @@ TEST_F(StackingTest, AWonLevelLeadsIntoTheTowerAndAGameSwitchBeginsItAfresh) {
     EXPECT_EQ(Scenes::FindAll<Plyfold::StackingView>(Search::All).size(), 3u);
     EXPECT_EQ(Scenes::FindAll<PlateView>().size(), 1u);
     EXPECT_EQ(Height(), 1);
+}
+
+// A restart resumes what was in play: a level; from its popup on, the tower that its win leads to; and after the tower,
+// the level that follows.
+TEST_F(StackingTest, ARestartResumesTheLevelOrTheTowerThatWasInPlay) {
+    const auto restart = [this](bool kill) {
+        kill ? Kill() : Quit();
+        Boot();
+        Tap("PlayButton");
+        Wait(1);
+        const DriverAnswer board = Send("board");
+        return fmt::format("{} {}", board["type"].get<std::string>(), board["level"].get<int>());
+    };
+    SeedSave({{TutorialKey, 1}});
+    PlayLevel(7);
+    EXPECT_EQ(restart(false), "Normal 7");
+    WinLevel();
+    WaitForModal(CompletePopup);
+    EXPECT_EQ(restart(false), "Stack 7") << "where the popup's Continue leads";
+    EXPECT_EQ(restart(true), "Stack 7");
+    Drop(1);
+    Drop();
+    Drop(1.6f);
+    EatTower();
+    EXPECT_EQ(restart(true), "Normal 8");
+    EXPECT_EQ(LevelService::StackingCurrentLevel(), 1);
 }
 
 TEST_F(StackingTest, TheLastRequestOfAFrameTakesTheBoardsPlace) {

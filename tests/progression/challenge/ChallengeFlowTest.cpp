@@ -301,13 +301,41 @@ TEST_F(ChallengeFlowTest, GivingUpListsTheChallengesOverTheNormalLevel) {
     WaitForBoard();
     EXPECT_EQ(Playing(), "Normal 10");
 
-    // The challenge is still due, so the next start offers it again.
+    // The level is in play again, so the next start resumes it; its win leads to the challenge again.
     Quit();
     Boot();
     RunFrames(2);
-    EXPECT_EQ(Playing(), "Challenge 0");
+    EXPECT_EQ(Playing(), "Normal 10");
     EXPECT_EQ(StateOf(0), ChallengeState::Failed);
     EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 0);
+}
+
+// A restart resumes what was in play: a level; from its popup on, the challenge that its win leads to; and after the
+// challenge, the level that follows. Whether the game was quit or killed, every level is played and paid once.
+TEST_F(ChallengeFlowTest, ARestartResumesTheLevelOrTheChallengeThatWasInPlay) {
+    constexpr int Reward = 85;
+    Set("Plyfold Config:ChallengeInterval", 10);
+    const auto restart = [this](bool kill) {
+        kill ? Kill() : Quit();
+        Boot();
+        Tap("PlayButton");
+        WaitForBoard();
+        return Playing();
+    };
+    Win(9);
+    Tap("ContinueButton");
+    WaitForBoard();
+    EXPECT_EQ(restart(false), "Normal 10");
+    WinLevel();
+    WaitForModal(CompletePopup);
+    EXPECT_EQ(restart(false), "Challenge 0") << "where the popup's Continue leads";
+    EXPECT_EQ(Balance(), 2 * Coins);
+    EXPECT_EQ(restart(true), "Challenge 0");
+    WinLevel();
+    WaitForModal(WonPopup);
+    EXPECT_EQ(restart(true), "Normal 11");
+    EXPECT_EQ(Balance(), 2 * Coins + Reward);
+    EXPECT_EQ(LevelService::CompletedLevels(), 10);
 }
 
 TEST_F(ChallengeFlowTest, TheCardsStartOneChallengeHoweverManyAreTapped) {

@@ -22,8 +22,11 @@ protected:
         Set("Plyfold LevelConfig:MinLevelForAds", 1000);
     }
 
-    /// Launches straight into the challenge that is due.
-    void PlayChallenge() { PlayLevel(10); }
+    /// Launches straight into the challenge, from a save that holds level 10 as won, with the challenge to come.
+    void PlayChallenge() {
+        SeedSave({{"Plyfold.Level.Won", 9}});
+        PlayLevel(10);
+    }
 
     void Request(int32_t ordinal) {
         game().CreateEntity().AddStartChallenge(ordinal);

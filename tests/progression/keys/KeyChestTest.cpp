@@ -1,5 +1,6 @@
 #include "app/canvas/ViewGameContextExtension.h"
 #include "app/random/RandomService.h"
+#include "game/level/LevelService.h"
 #include "game/skin/IngredientService.h"
 #include "harness/RewardTest.h"
 
@@ -76,6 +77,17 @@ TEST_F(KeyChestTest, ThreeKeysOpenThreeChestsOfWhichOneAtMostHoldsTheIngredient)
     Tap("ContinueButton");
     WaitForBoard();
     EXPECT_EQ(Balance(), 3 * Coins);
+}
+
+// A chest is saved with the win whose keys opened it, so that a kill leaves no level to be won again for another key.
+TEST_F(KeyChestTest, AKillAfterAChestLeavesItWithItsWin) {
+    ReachChests(0.9f);
+    OpenChests(1, 1);
+    Kill();
+    Boot();
+    EXPECT_EQ(LevelService::CompletedLevels(), 3);
+    EXPECT_EQ(Balance(), Coins);
+    EXPECT_EQ(Keys(), 2);
 }
 
 TEST_F(KeyChestTest, VideosRefillTheKeysAndTheNinthChestHoldsTheIngredientWhateverTheDraw) {

@@ -108,28 +108,38 @@ TEST_F(LevelCompletePopupTest, OnlyAFinishedVideoMultipliesAndThenNothingMoreIsP
 }
 
 // A kill may come between any two frames. Whatever frame it follows, the save holds the coins of a watched video with
-// the video, and those of a level with its win.
+// the video, and those of a level, multiplied or plain, with its win: also while the ad after Continue shows, before
+// the next level has started.
 TEST_F(LevelCompletePopupTest, NoFrameSavesAWinOrAVideoWithoutItsCoins) {
     constexpr int Frames = 6;
+    MakeInterstitialsDue();
     Win(4);
     const int64_t level = ReadSave().levels;
     WatchVideo("bonusButton");
     for (int frame = 0; frame < Frames; ++frame, RunFrames()) {
         const Saved saved = ReadSave();
         EXPECT_EQ(saved.coins, saved.videos > 0 ? Multiplied : 0) << "frame " << frame;
+        EXPECT_EQ(saved.levels, saved.coins > 0 ? level + 1 : level) << "frame " << frame;
     }
     EXPECT_EQ(ReadSave().videos, 1);
+    Tap("ContinueButton");
+    Tap("Close");
+    WaitForBoard();
 
-    ContinueTo(5);
     WinLevel();
     WaitForModal(CompletePopup);
     WaitUntil([this] { return CanTap("ContinueButton"); });
     Tap("ContinueButton");
+    ASSERT_TRUE(app().isShowingAd());
     for (int frame = 0; frame < Frames; ++frame, RunFrames()) {
         const Saved saved = ReadSave();
         EXPECT_EQ(saved.coins, saved.levels > level + 1 ? Multiplied + Coins : Multiplied) << "frame " << frame;
     }
+    EXPECT_EQ(ReadSave().levels, level + 2) << "saved before the ad has closed";
+    Tap("Close");
+    WaitForBoard();
     EXPECT_EQ(ReadSave().levels, level + 2);
+    EXPECT_EQ(ReadSave().coins, Multiplied + Coins);
 }
 
 TEST_F(LevelCompletePopupTest, AVideoThatEndsAfterThePopupHasClosedPaysNothingMore) {

@@ -27,6 +27,20 @@ TEST_F(IngredientUnlockPopupTest, OnlyAFinishedVideoUnlocksTheIngredientShown) {
     EXPECT_TRUE(game().GetEntityWithSkinId("Egg").isRecentlyUnlockedIngredient());
 }
 
+// The video's ingredient is saved with the win that offered it, so that a kill leaves no milestone to be played again
+// for the next ingredient.
+TEST_F(IngredientUnlockPopupTest, AKillAfterTheVideoLeavesTheIngredientWithItsWin) {
+    Win(5, "IngredientUnlockPopup");
+    WatchVideo("unlockButton");
+    WaitForModal(CompletePopup);
+    Kill();
+    Boot();
+    EXPECT_EQ(Earned(), 1);
+    Tap("PlayButton");
+    WaitForBoard();
+    EXPECT_EQ(Send("board")["level"], 6);
+}
+
 TEST_F(IngredientUnlockPopupTest, TheLastMilestoneNamesNoLevelAndCanBeDeclinedAfterAWhile) {
     Win(8, "IngredientUnlockPopup");
     Wait(2.5);
