@@ -77,6 +77,27 @@ TEST_F(LevelLinkRunTest, ALinkUnderTheEndPopupTakesThePlaceOfTheChallengeThatWas
     LinkAtTheEnd(9, /*isPopupOpen=*/true, /*won=*/2);
 }
 
+// A link lives only in memory, so a game closed while it waits comes up on the challenge that the win was due for.
+TEST_F(LevelLinkRunTest, AQuitWhileALinkWaitsKeepsTheChallengeThatWasDue) {
+    Set("Plyfold Config:ChallengeStart", 2);
+    PlayLevel(1);
+    WinLevel();
+    WaitForModal(CompletePopup);
+    Tap("ContinueButton");
+    WaitForBoard();
+    WinLevel();
+    WaitForModal(CompletePopup);
+    Send("link plyfold://open?level=8");
+    RunFrames(10);
+    Quit();
+    Boot();
+    Tap("PlayButton");
+    WaitForBoard();
+    EXPECT_EQ(Send("board")["type"].get<std::string>(), LevelType::Challenge);
+    EXPECT_EQ(LevelService::CompletedLevels(), 1);
+    EXPECT_EQ(Balance(), 2 * Coins);
+}
+
 TEST_F(LevelLinkRunTest, ALinkUnderTheEndPopupTakesThePlaceOfTheStackingLevelThatWasDue) {
     Set("Plyfold Config:StartStackLevel", 2);
     LinkAtTheEnd(9, /*isPopupOpen=*/true, /*won=*/2);

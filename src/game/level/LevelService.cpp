@@ -14,6 +14,8 @@
 #include "platform/core/Global.h"
 #include "platform/storage/Settings.h"
 
+#include <optional>
+
 namespace {
 
 constexpr std::string_view ChallengeOrdinalKey = "Challenge.Level";
@@ -45,10 +47,21 @@ std::string WonKey() {
     return HostedGame::Name() + SavedLevelKeys::Won;
 }
 
+/// Beside the won level's mark, while its challenge was failed and is played again from its fail popup: the challenge
+/// that the retry plays, which a restart resumes in place of the one due next.
+std::string RetriedKey() {
+    return HostedGame::Name() + SavedLevelKeys::RetriedChallenge;
+}
+
 bool IsWinSaved() {
     // No level has this number, so that a damaged mark marks none.
     constexpr int32_t NoLevel = -1;
     return UserData::LoadCount(WonKey(), NoLevel) == LevelService::CompletedLevels();
+}
+
+void SaveProgressKeys(int32_t completed, int32_t highest) {
+    Settings::SetInt(HostedGame::Name() + SavedLevelKeys::CompletedLevels, completed);
+    Settings::SetInt(HostedGame::Name() + SavedLevelKeys::HighestLevel, highest);
 }
 
 /// The progress that `StartNextLevel` will make, saved ahead of it.
@@ -56,9 +69,27 @@ void SaveProgressPastWin() {
     const int32_t completed = SaturatingAdd(LevelService::CompletedLevels(), 1);
     const int32_t highest = HighestLevelSystem::After(
         LevelService::IsAtLevelCap() ? completed : SaturatingAdd(LevelService::HighestLevel(), 1), completed);
-    Settings::SetInt(HostedGame::Name() + SavedLevelKeys::CompletedLevels, completed);
-    Settings::SetInt(HostedGame::Name() + SavedLevelKeys::HighestLevel, highest);
-    Settings::DeleteKey(WonKey());
+    SaveProgressKeys(completed, highest);
+    LevelService::ForgetSavedWin();
+}
+
+/// What the win of the normal level being played leads to, whether or not a level link waits.
+std::string_view FollowsWin() {
+    const int32_t won = SaturatingAdd(LevelService::CompletedLevels(), 1);
+    if (IntExtensions::IsInIntervalSequence(won, Tuning().ChallengeStart(), Tuning().ChallengeInterval()))
+        return LevelType::Challenge;
+    return LevelService::IsInStackInterval(won) ? LevelType::Stack : LevelType::Normal;
+}
+
+/// The challenge that a saved win leads to as the game comes up: one that was being retried, or the next one due.
+std::optional<int32_t> DueChallenge() {
+    if (!IsWinSaved())
+        return std::nullopt;
+    if (Settings::HasKey(RetriedKey()))
+        return Settings::GetInt(RetriedKey());
+    if (LevelService::NextAfterWin() == LevelType::Challenge)
+        return LevelService::ChallengeCurrentLevel();
+    return std::nullopt;
 }
 
 int32_t RemovedShareOf(int32_t count) {
@@ -191,10 +222,6 @@ int32_t LevelService::StackingCurrentLevel() {
     return Settings::GetInt(StackingOrdinalKey);
 }
 
-void LevelService::StackLevelSeen() {
-    CountUp(StackingOrdinalKey);
-}
-
 bool LevelService::IsInStackInterval(int32_t level) {
     const int32_t start = Tuning().StartStackLevel(), interval = Tuning().IntervalStackLevels();
     return IntExtensions::IsInIntervalSequence(level, start, interval) &&
@@ -204,10 +231,7 @@ bool LevelService::IsInStackInterval(int32_t level) {
 std::string_view LevelService::NextAfterWin() {
     if (LevelDynamicLinkProcessor::IsWaiting(Contexts::sharedInstance()))
         return LevelType::Normal;
-    const int32_t won = SaturatingAdd(CompletedLevels(), 1);
-    if (IntExtensions::IsInIntervalSequence(won, Tuning().ChallengeStart(), Tuning().ChallengeInterval()))
-        return LevelType::Challenge;
-    return IsInStackInterval(won) ? LevelType::Stack : LevelType::Normal;
+    return FollowsWin();
 }
 
 void LevelService::SaveWin() {
@@ -216,23 +240,41 @@ void LevelService::SaveWin() {
     const bool hasEnded = game.isLevelComplete() || (!isNormal && game.isLevelFailed());
     if (!hasEnded)
         return;
-    if (isNormal && NextAfterWin() != LevelType::Normal)
+    // Level links live only in memory: the save leads on as if none waited, and the link's level clears the mark.
+    if (isNormal && FollowsWin() != LevelType::Normal)
         return Settings::SetInt(WonKey(), CompletedLevels());
+    // Set rather than counted up, as the win may be saved more than once.
+    if (IsPlaying(LevelType::Stack))
+        Settings::SetInt(StackingOrdinalKey, SaturatingAdd(CurrentLevel(), 1));
     SaveProgressPastWin();
 }
 
-void LevelService::StartWhatIsDue() {
-    if (!IsWinSaved())
-        return StartCurrentLevel();
-    const std::string_view next = NextAfterWin();
-    if (next == LevelType::Challenge)
-        SharedGame().CreateEntity().AddStartChallenge(ChallengeCurrentLevel());
-    else if (next == LevelType::Stack)
+void LevelService::RetryChallenge() {
+    const int32_t challenge = CurrentLevel();
+    SharedGame().CreateEntity().AddStartChallenge(challenge);
+    // Its failure saved the progress past the win that led here; the retry is that win's challenge again.
+    SaveProgressKeys(CompletedLevels(), HighestLevel());
+    Settings::SetInt(WonKey(), CompletedLevels());
+    Settings::SetInt(RetriedKey(), challenge);
+}
+
+bool LevelService::StartCurrentStackingLevel() {
+    const bool due = IsWinSaved() && !DueChallenge() && NextAfterWin() == LevelType::Stack;
+    if (due)
         SharedGame().CreateEntity().AddStartStackLevel(StackingCurrentLevel());
-    else
+    return due;
+}
+
+void LevelService::StartCurrentChallenge() {
+    if (const std::optional<int32_t> challenge = DueChallenge())
+        SharedGame().CreateEntity().AddStartChallenge(*challenge);
+    else if (IsWinSaved())
         StartNextLevel();
+    else
+        StartCurrentLevel();
 }
 
 void LevelService::ForgetSavedWin() {
     Settings::DeleteKey(WonKey());
+    Settings::DeleteKey(RetriedKey());
 }

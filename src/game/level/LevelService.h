@@ -52,11 +52,13 @@ public:
     static std::string_view NextAfterWin();
     /// Saves the win of the level on the table as its popup's Continue will count it, so that what the win pays lands
     /// beside it, in the frame's one write. A normal level that a challenge or a stacking level follows is saved as won
-    /// with that still to come, and any other as the next level's progress; a challenge or a stacking level counts so
-    /// the win that led to it, however it ends. A level that has not ended so saves nothing.
+    /// with that still to come, even while a level link waits, and any other as the next level's progress; a challenge
+    /// counts so the win that led to it however it ends, and a stacking level with its tower. A level that has not
+    /// ended so saves nothing.
     static void SaveWin();
-    /// Starts what is due when the game comes up: what a saved win leads to, or else the level in play.
-    static void StartWhatIsDue();
+    /// For the fail popup: plays the challenge on the table again, and saves the win that led to it as still to come,
+    /// with that challenge.
+    static void RetryChallenge();
     /// For a normal level that starts: it is the one in play, and a win saved before it leads nowhere now.
     static void ForgetSavedWin();
 
@@ -67,10 +69,14 @@ public:
     static int32_t ChallengeLevelCount();
     static int32_t ChallengeRemovedLowerLevels();
     static int32_t ChallengeRepeatingLevelCount();
+    /// Starts the challenge that is due, which a saved win leads to, or else the level that the save has in play.
+    static void StartCurrentChallenge();
 
     /// The ordinal of the next stacking level.
     static int32_t StackingCurrentLevel();
-    static void StackLevelSeen();
     /// Whether a stacking level belongs to `level`, which counts from 1.
     static bool IsInStackInterval(int32_t level);
+    /// Starts the stacking level that is due, which a saved win leads to; false when none is. A challenge goes first,
+    /// as at the popup's Continue.
+    static bool StartCurrentStackingLevel();
 };

@@ -9,6 +9,8 @@ inline constexpr const char* CompletedLevels = ".CompletedLevels";
 inline constexpr const char* HighestLevel = ".HighestLevel";
 /// Present only while a won level's challenge or stacking level is still to come (`LevelService::SaveWin`).
 inline constexpr const char* Won = ".Level.Won";
+/// Beside it, while the challenge was failed and is retried from its fail popup: the challenge that the retry plays.
+inline constexpr const char* RetriedChallenge = ".Challenge.Retried";
 } // namespace SavedLevelKeys
 
 /// Takes over the progress that older versions saved without the game's name, where it is the greater.

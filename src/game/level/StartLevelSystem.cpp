@@ -18,8 +18,8 @@ constexpr float UnloadAfterSeconds = 1;
 void StartLevelSystem::Initialize() {
     if (const auto start = GameSwitcherService::Instance().GetParameter<GameSwitcherStartLevelParameter>())
         LevelService::StartLevel(SaturatingSubtract(start->Level, 1));
-    else
-        LevelService::StartWhatIsDue();
+    else if (!LevelService::StartCurrentStackingLevel())
+        LevelService::StartCurrentChallenge();
 }
 
 void StartLevelSystem::Execute(const GameEntities& requests) {

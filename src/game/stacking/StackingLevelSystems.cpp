@@ -77,6 +77,6 @@ void CompleteStackingLevelSystem::Execute(const GameEntities&) {
         return;
     TrackingService::Instance().TrackLevelComplete(LevelService::CurrentLevel(), LevelService::CompletedLevels(),
                                                    /*reused=*/false, *_game.currentLevelMetaData().Data);
-    LevelService::StackLevelSeen();
-    LevelService::SaveWin();
+    // The tower's end is saved with its coins, by the result popup's payment or a quit's tear-down
+    // (`LevelService::SaveWin`), so that a kill before them leaves the tower in play.
 }

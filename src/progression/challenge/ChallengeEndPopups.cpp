@@ -90,10 +90,9 @@ class ChallengeFailPopup final : public LevelEndPopup {
     }
 
     void StartAgain() {
-        GameContext& game = contexts().game;
-        game.CreateEntity().AddStartChallenge(LevelService::CurrentLevel());
+        LevelService::RetryChallenge();
         TrackingService::Instance().TrackChallengeLevelRetry(LevelService::CurrentLevel(),
-                                                             *game.currentLevelMetaData().Data);
+                                                             *contexts().game.currentLevelMetaData().Data);
         Close();
     }
 

@@ -139,42 +139,51 @@ TEST_F(LevelFlowTest, ALinkWaitsOutALostLevelsPopupAndFollowsItsRetry) {
 }
 
 // The game comes up on the level in play, or on what the saved win of a level leads to, as its Continue would have:
-// a challenge before a stacking level, and the next level where neither follows it any more.
+// a challenge before a stacking level, and the next level where neither follows it any more. A challenge that was
+// being retried goes before either.
 TEST_F(LevelFlowTest, TheStartUpChoiceResumesTheLevelInPlayOrWhatItsSavedWinLeadsTo) {
     options.overrides = {"Plyfold Config:StartStackLevel=5", "Plyfold Config:IntervalStackLevels=5",
                          "Plyfold Config:StackHeights=[8, 9]", "Plyfold Config:ChallengeStart=10",
                          "Plyfold Config:ChallengeInterval=10"};
     Boot();
+    const auto startUp = [] {
+        if (!LevelService::StartCurrentStackingLevel())
+            LevelService::StartCurrentChallenge();
+    };
+    const auto mark = [](const char* key, std::optional<int32_t> value) {
+        value ? Settings::SetInt(key, *value) : Settings::DeleteKey(key);
+    };
+    Settings::SetInt("Challenge.Level", 2);
     const struct {
         int32_t completed;
-        std::optional<int32_t> won;
+        std::optional<int32_t> won, retried;
         const char* start;
-    } cases[] = {{4, {}, "Normal 4"}, {4, 4, "Stack"},       {9, {}, "Normal 9"},   {9, 9, "Challenge"},
-                 {9, 8, "Normal 9"},  {14, 14, "Normal 15"}, {19, 19, "Challenge"}, {24, 24, "Normal 25"}};
-    for (const auto& [completed, won, start] : cases) {
+    } cases[] = {{4, {}, {}, "Normal 4"},     {4, 4, {}, "Stack"},       {9, {}, {}, "Normal 9"},
+                 {9, 9, {}, "Challenge 2"},   {9, 8, {}, "Normal 9"},    {14, 14, {}, "Normal 15"},
+                 {19, 19, {}, "Challenge 2"}, {24, 24, {}, "Normal 25"}, {19, 19, 1, "Challenge 1"},
+                 {4, 4, 1, "Challenge 1"},    {9, 8, 1, "Normal 9"},     {9, {}, 1, "Normal 9"}};
+    for (const auto& [completed, won, retried, start] : cases) {
         game().ReplaceCompletedLevels(completed);
         game().ReplaceHighestLevel(completed);
-        if (won)
-            Settings::SetInt("Plyfold.Level.Won", *won);
-        else
-            Settings::DeleteKey("Plyfold.Level.Won");
-        LevelService::StartWhatIsDue();
+        mark("Plyfold.Level.Won", won);
+        mark("Plyfold.Challenge.Retried", retried);
+        startUp();
         GameEntity request = game()
                                  .GetEntities(GameMatcher::AnyOf(GameMatcher::StartLevel, GameMatcher::StartChallenge,
                                                                  GameMatcher::StartStackLevel))
                                  .back();
         EXPECT_EQ(request.hasStartLevel()       ? fmt::format("Normal {}", request.startLevel().Value)
-                  : request.hasStartChallenge() ? "Challenge"
+                  : request.hasStartChallenge() ? fmt::format("Challenge {}", request.startChallenge().Value)
                                                 : "Stack",
                   start)
-            << completed;
+            << completed << " " << retried.value_or(-1);
         request.Destroy();
     }
 
     game().ReplaceCompletedLevels(0);
     game().ReplaceHighestLevel(0);
     Settings::SetString("Plyfold.Level.Won", "zero");
-    LevelService::StartWhatIsDue();
+    startUp();
     EXPECT_EQ(game().GetEntities(GameMatcher::StartLevel).back().startLevel().Value, 0) << "a damaged mark marks none";
     EXPECT_THAT(logLines, testing::Contains(R"(The saved Plyfold.Level.Won is "zero", which counts as -1.)"));
 }

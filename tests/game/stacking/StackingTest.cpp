@@ -173,11 +173,19 @@ TEST_F(StackingTest, ARestartResumesTheLevelOrTheTowerThatWasInPlay) {
     WaitForModal(CompletePopup);
     EXPECT_EQ(restart(false), "Stack 7") << "where the popup's Continue leads";
     EXPECT_EQ(restart(true), "Stack 7");
-    Drop(1);
-    Drop();
-    Drop(1.6f);
-    EatTower();
-    EXPECT_EQ(restart(true), "Normal 8");
+    const auto stackTower = [this] {
+        Drop(1);
+        Drop();
+        Drop(1.6f);
+        EatTower();
+    };
+    stackTower();
+    EXPECT_EQ(restart(true), "Stack 7") << "the tower ends in the save with its coins";
+    EXPECT_EQ(Balance(), Coins) << "level 7's";
+    EXPECT_EQ(LevelService::StackingCurrentLevel(), 0);
+    stackTower();
+    EXPECT_EQ(restart(false), "Normal 8");
+    EXPECT_EQ(Balance(), 2 * Coins);
     EXPECT_EQ(LevelService::StackingCurrentLevel(), 1);
 }
 
@@ -290,9 +298,10 @@ TEST_F(StackingTest, AMissEndsTheLevelAsCompleteWithFewerStars) {
     EXPECT_EQ(Stars(), 2);
     EatTower();
     EXPECT_TRUE(Offcuts().empty());
-    EXPECT_EQ(LevelService::StackingCurrentLevel(), 2);
     WaitUntil([&] { return CanTap("ContinueButton"); });
     EXPECT_EQ(StarsShown(), 2);
+    Tap("ContinueButton");
+    EXPECT_EQ(LevelService::StackingCurrentLevel(), 2);
 }
 
 TEST_F(StackingTest, TheResultsRowsStandApart) {
@@ -333,6 +342,8 @@ TEST_F(StackingTest, AnOrdinalPastTheLastHeightPlaysTheLastAndStillCounts) {
     EXPECT_EQ(Drop(), 0);
     EatTower();
     EXPECT_EQ(Stars(), 3);
+    WaitUntil([&] { return CanTap("ContinueButton"); });
+    Tap("ContinueButton");
     EXPECT_EQ(LevelService::StackingCurrentLevel(), 8);
 }
 

@@ -338,6 +338,35 @@ TEST_F(ChallengeFlowTest, ARestartResumesTheLevelOrTheChallengeThatWasInPlay) {
     EXPECT_EQ(LevelService::CompletedLevels(), 10);
 }
 
+// A failure saves the progress past the level that led to the challenge; a retry puts the challenge back in play.
+TEST_F(ChallengeFlowTest, ARestartResumesAChallengeRetriedFromItsFailPopup) {
+    const auto restart = [this](bool kill) {
+        kill ? Kill() : Quit();
+        Boot();
+        Tap("PlayButton");
+        WaitForBoard();
+        return Playing();
+    };
+    const auto lose = [this] {
+        FoldBreadOntoBread();
+        WaitForModal(LostPopup);
+    };
+    PlayChallenge();
+    lose();
+    Wait(4);
+    Tap("RetryButton");
+    Wait(4);
+    Tap("Close");
+    WaitForBoard();
+    EXPECT_EQ(restart(true), "Challenge 0");
+    EXPECT_EQ(restart(false), "Challenge 0");
+    EXPECT_EQ(LevelService::CompletedLevels(), 9);
+    lose();
+    EXPECT_EQ(restart(true), "Normal 11") << "the retry's end saves the progress again";
+    EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 2) << "each end moves the ordinal on";
+    EXPECT_FALSE(Settings::HasKey("Plyfold.Challenge.Retried"));
+}
+
 TEST_F(ChallengeFlowTest, TheCardsStartOneChallengeHoweverManyAreTapped) {
     SeedSave({{"Plyfold.Challenge.1.State", 4}, {"Plyfold.Challenge.2.State", 2}});
     PlayChallenge();
