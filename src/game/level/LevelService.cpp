@@ -222,6 +222,11 @@ int32_t LevelService::StackingCurrentLevel() {
     return Settings::GetInt(StackingOrdinalKey);
 }
 
+void LevelService::StackLevelSeen() {
+    // Set past the tower on the table rather than counted up, as its win may be saved more than once.
+    Settings::SetInt(StackingOrdinalKey, SaturatingAdd(CurrentLevel(), 1));
+}
+
 bool LevelService::IsInStackInterval(int32_t level) {
     const int32_t start = Tuning().StartStackLevel(), interval = Tuning().IntervalStackLevels();
     return IntExtensions::IsInIntervalSequence(level, start, interval) &&
@@ -243,9 +248,8 @@ void LevelService::SaveWin() {
     // Level links live only in memory: the save leads on as if none waited, and the link's level clears the mark.
     if (isNormal && FollowsWin() != LevelType::Normal)
         return Settings::SetInt(WonKey(), CompletedLevels());
-    // Set rather than counted up, as the win may be saved more than once.
     if (IsPlaying(LevelType::Stack))
-        Settings::SetInt(StackingOrdinalKey, SaturatingAdd(CurrentLevel(), 1));
+        StackLevelSeen();
     SaveProgressPastWin();
 }
 

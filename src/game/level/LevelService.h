@@ -74,6 +74,8 @@ public:
 
     /// The ordinal of the next stacking level.
     static int32_t StackingCurrentLevel();
+    /// Moves the ordinal past the stacking level on the table, as its win is saved.
+    static void StackLevelSeen();
     /// Whether a stacking level belongs to `level`, which counts from 1.
     static bool IsInStackInterval(int32_t level);
     /// Starts the stacking level that is due, which a saved win leads to; false when none is. A challenge goes first,
