@@ -315,38 +315,24 @@ TEST_F(ChallengeFlowTest, GivingUpListsTheChallengesOverTheNormalLevel) {
 TEST_F(ChallengeFlowTest, ARestartResumesTheLevelOrTheChallengeThatWasInPlay) {
     constexpr int Reward = 85;
     Set("Plyfold Config:ChallengeInterval", 10);
-    const auto restart = [this](bool kill) {
-        kill ? Kill() : Quit();
-        Boot();
-        Tap("PlayButton");
-        WaitForBoard();
-        return Playing();
-    };
     Win(9);
     Tap("ContinueButton");
     WaitForBoard();
-    EXPECT_EQ(restart(false), "Normal 10");
+    EXPECT_EQ(RestartAndPlay(false), "Normal 10");
     WinLevel();
     WaitForModal(CompletePopup);
-    EXPECT_EQ(restart(false), "Challenge 0") << "where the popup's Continue leads";
+    EXPECT_EQ(RestartAndPlay(false), "Challenge 0") << "where the popup's Continue leads";
     EXPECT_EQ(Balance(), 2 * Coins);
-    EXPECT_EQ(restart(true), "Challenge 0");
+    EXPECT_EQ(RestartAndPlay(true), "Challenge 0");
     WinLevel();
     WaitForModal(WonPopup);
-    EXPECT_EQ(restart(true), "Normal 11");
+    EXPECT_EQ(RestartAndPlay(true), "Normal 11");
     EXPECT_EQ(Balance(), 2 * Coins + Reward);
     EXPECT_EQ(LevelService::CompletedLevels(), 10);
 }
 
 // A failure saves the progress past the level that led to the challenge; a retry puts the challenge back in play.
 TEST_F(ChallengeFlowTest, ARestartResumesAChallengeRetriedFromItsFailPopup) {
-    const auto restart = [this](bool kill) {
-        kill ? Kill() : Quit();
-        Boot();
-        Tap("PlayButton");
-        WaitForBoard();
-        return Playing();
-    };
     const auto lose = [this] {
         FoldBreadOntoBread();
         WaitForModal(LostPopup);
@@ -358,11 +344,11 @@ TEST_F(ChallengeFlowTest, ARestartResumesAChallengeRetriedFromItsFailPopup) {
     Wait(4);
     Tap("Close");
     WaitForBoard();
-    EXPECT_EQ(restart(true), "Challenge 0");
-    EXPECT_EQ(restart(false), "Challenge 0");
+    EXPECT_EQ(RestartAndPlay(true), "Challenge 0");
+    EXPECT_EQ(RestartAndPlay(false), "Challenge 0");
     EXPECT_EQ(LevelService::CompletedLevels(), 9);
     lose();
-    EXPECT_EQ(restart(true), "Normal 11") << "the retry's end saves the progress again";
+    EXPECT_EQ(RestartAndPlay(true), "Normal 11") << "the retry's end saves the progress again";
     EXPECT_EQ(LevelService::ChallengeCurrentLevel(), 2) << "each end moves the ordinal on";
     EXPECT_FALSE(Settings::HasKey("Plyfold.Challenge.Retried"));
 }

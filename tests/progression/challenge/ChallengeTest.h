@@ -50,6 +50,15 @@ protected:
         return fmt::format("{} {}", type, board[type == LevelType::Challenge ? "picture" : "level"].get<int>());
     }
 
+    /// Quits the game, or kills it, starts it again and taps Play: what the player finds in play then.
+    std::string RestartAndPlay(bool kill) {
+        kill ? Kill() : Quit();
+        Boot();
+        Tap("PlayButton");
+        WaitForBoard();
+        return Playing();
+    }
+
     static GameEntity Challenge(int32_t index) { return game().GetEntityWithChallengeLevel(index); }
     static ChallengeState StateOf(int32_t index) { return Challenge(index).challengeState().Value; }
 };
