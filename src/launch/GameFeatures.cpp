@@ -34,7 +34,7 @@ using CameraFeature = FeatureOf<InitializeCameraSystem, UpdatePerspectiveCameraT
 using ChallengeFeature =
     FeatureOf<InitializeChallengeFeatureSystem, ::ChallengeFeature, ChallengeRewardOwedUserDataSystem>;
 using CurrencyFeature = FeatureOf<InitializeCurrencyFeatureSystem, PayOwedWinRewardsSystem, ::CurrencyFeature>;
-using LevelFeature = FeatureOf<InitializeLevelFeatureSystem, ::LevelFeature>;
+using LevelFeature = FeatureOf<InitializeLevelFeatureSystem, ::LevelFeature, PayOwedLevelCoinsSystem>;
 using LightingFeature = FeatureOf<InitializeLightingFeatureSystem, ::LightingFeature>;
 using PhysicsFeature = FeatureOf<InitializePhysicsFeatureSystem, ::PhysicsFeature>;
 using SkinFeature = FeatureOf<InitializeSkinFeatureSystem, ::SkinFeature>;

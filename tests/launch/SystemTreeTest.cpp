@@ -63,7 +63,7 @@ TEST_F(SystemTreeTest, TheGameBringsItsSixteenFeaturesInOrder) {
                     "FeatureOf<InitializeGameSystem>",
                     "FeatureOf<InitializeCameraSystem, UpdatePerspectiveCameraToBoundsSystem>",
                     "FeatureOf<InitializeCurrencyFeatureSystem, PayOwedWinRewardsSystem, CurrencyFeature>",
-                    "FeatureOf<InitializeLevelFeatureSystem, LevelFeature>",
+                    "FeatureOf<InitializeLevelFeatureSystem, LevelFeature, PayOwedLevelCoinsSystem>",
                     "FeatureOf<InitializeLightingFeatureSystem, LightingFeature>",
                     "FeatureOf<InitializePhysicsFeatureSystem, PhysicsFeature>",
                     "FeatureOf<InitializeSkinFeatureSystem, SkinFeature>", "IdleFeature",

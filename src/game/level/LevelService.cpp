@@ -15,6 +15,7 @@
 #include "platform/storage/Settings.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,14 @@ std::string RetriedKey() {
     return HostedGame::Name() + SavedLevelKeys::RetriedChallenge;
 }
 
+std::string CoinsOwedKey() {
+    return HostedGame::Name() + SavedLevelKeys::CoinsOwed;
+}
+
+std::string CoinsOwedLevelKey() {
+    return HostedGame::Name() + SavedLevelKeys::CoinsOwedLevel;
+}
+
 bool IsWinSaved() {
     // No level has this number, so that a damaged mark marks none.
     constexpr int32_t NoLevel = -1;
@@ -64,13 +73,12 @@ void SaveProgressKeys(int32_t completed, int32_t highest) {
     Settings::SetInt(HostedGame::Name() + SavedLevelKeys::HighestLevel, highest);
 }
 
-/// The progress that `StartNextLevel` will make, saved ahead of it.
-void SaveProgressPastWin() {
+/// The progress that `StartNextLevel` will make, to be saved ahead of it.
+std::pair<int32_t, int32_t> ProgressPastWin() {
     const int32_t completed = SaturatingAdd(LevelService::CompletedLevels(), 1);
     const int32_t highest = HighestLevelSystem::After(
         LevelService::IsAtLevelCap() ? completed : SaturatingAdd(LevelService::HighestLevel(), 1), completed);
-    SaveProgressKeys(completed, highest);
-    LevelService::ForgetSavedWin();
+    return {completed, highest};
 }
 
 /// What the win of the normal level being played leads to, whether or not a level link waits.
@@ -222,9 +230,9 @@ int32_t LevelService::StackingCurrentLevel() {
     return Settings::GetInt(StackingOrdinalKey);
 }
 
-void LevelService::StackLevelSeen() {
-    // Set past the tower on the table rather than counted up, as its win may be saved more than once.
-    Settings::SetInt(StackingOrdinalKey, SaturatingAdd(CurrentLevel(), 1));
+void LevelService::StackLevelSeen(int32_t tower) {
+    // Set past the tower rather than counted up, as its win may be saved more than once.
+    Settings::SetInt(StackingOrdinalKey, SaturatingAdd(tower, 1));
 }
 
 bool LevelService::IsInStackInterval(int32_t level) {
@@ -240,17 +248,51 @@ std::string_view LevelService::NextAfterWin() {
 }
 
 void LevelService::SaveWin() {
+    WinSave()();
+}
+
+std::function<void()> LevelService::WinSave() {
     GameContext& game = SharedGame();
     const bool isNormal = IsPlaying(LevelType::Normal);
     const bool hasEnded = game.isLevelComplete() || (!isNormal && game.isLevelFailed());
     if (!hasEnded)
-        return;
+        return [] {};
     // Level links live only in memory: the save leads on as if none waited, and the link's level clears the mark.
     if (isNormal && FollowsWin() != LevelType::Normal)
-        return Settings::SetInt(WonKey(), CompletedLevels());
+        return [won = CompletedLevels()] { Settings::SetInt(WonKey(), won); };
+    std::optional<int32_t> tower;
     if (IsPlaying(LevelType::Stack))
-        StackLevelSeen();
-    SaveProgressPastWin();
+        tower = CurrentLevel();
+    return [progress = ProgressPastWin(), tower] {
+        if (tower)
+            StackLevelSeen(*tower);
+        SaveProgressKeys(progress.first, progress.second);
+        ForgetSavedWin();
+    };
+}
+
+void LevelService::SaveWinBeforeItsCoins() {
+    GameContext& game = SharedGame();
+    if (game.isLevelComplete() && game.hasLevelEndCurrency()) {
+        Settings::SetInt(CoinsOwedKey(), game.levelEndCurrency().Value);
+        Settings::SetInt(CoinsOwedLevelKey(), CurrentLevel());
+    }
+    SaveWin();
+}
+
+std::function<void()> LevelService::WinSaveWithItsCoins() {
+    return [save = WinSave()] {
+        save();
+        Settings::DeleteKey(CoinsOwedKey());
+        Settings::DeleteKey(CoinsOwedLevelKey());
+    };
+}
+
+std::optional<LevelService::OwedCoins> LevelService::CoinsOwed() {
+    if (!Settings::HasKey(CoinsOwedKey()))
+        return std::nullopt;
+    return OwedCoins{.amount = UserData::LoadCount(CoinsOwedKey(), 0, 0),
+                     .level = UserData::LoadCount(CoinsOwedLevelKey(), 0, 0)};
 }
 
 void LevelService::RetryChallenge() {

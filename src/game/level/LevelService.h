@@ -10,6 +10,7 @@
 #include "platform/core/Lifetime.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 /// Moves the player between levels.
@@ -56,6 +57,18 @@ public:
     /// counts so the win that led to it however it ends, and a stacking level with its tower. A level that has not
     /// ended so saves nothing.
     static void SaveWin();
+    /// What `SaveWin` would write now, for a later pass to write: the one that adds the win's coins to the balance.
+    static std::function<void()> WinSave();
+    /// For what a win pays before its level's coins, a chest or an ingredient: saves the win, and beside it those coins
+    /// as owed, so that a kill leaves them to the next start (`CoinsOwed`).
+    static void SaveWinBeforeItsCoins();
+    /// For a pickup of the win's coins: `WinSave`, which also takes off the mark of those coins owed.
+    static std::function<void()> WinSaveWithItsCoins();
+    struct OwedCoins {
+        int32_t amount, level;
+    };
+    /// The coins of a saved win that were not paid when the game last ended.
+    static std::optional<OwedCoins> CoinsOwed();
     /// For the fail popup: plays the challenge on the table again, and saves the win that led to it as still to come,
     /// with that challenge.
     static void RetryChallenge();
@@ -74,8 +87,8 @@ public:
 
     /// The ordinal of the next stacking level.
     static int32_t StackingCurrentLevel();
-    /// Moves the ordinal past the stacking level on the table, as its win is saved.
-    static void StackLevelSeen();
+    /// Moves the ordinal past the stacking level `tower`, as its win is saved.
+    static void StackLevelSeen(int32_t tower);
     /// Whether a stacking level belongs to `level`, which counts from 1.
     static bool IsInStackInterval(int32_t level);
     /// Starts the stacking level that is due, which a saved win leads to; false when none is. A challenge goes first,

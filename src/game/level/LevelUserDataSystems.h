@@ -11,6 +11,10 @@ inline constexpr const char* HighestLevel = ".HighestLevel";
 inline constexpr const char* Won = ".Level.Won";
 /// Beside it, while the challenge was failed and is retried from its fail popup: the challenge that the retry plays.
 inline constexpr const char* RetriedChallenge = ".Challenge.Retried";
+/// Beside a win saved before its level's coins were paid: those coins, which a start after a kill pays; and the level
+/// that they are reported for.
+inline constexpr const char* CoinsOwed = ".Level.CoinsOwed";
+inline constexpr const char* CoinsOwedLevel = ".Level.CoinsOwedLevel";
 } // namespace SavedLevelKeys
 
 /// Takes over the progress that older versions saved without the game's name, where it is the greater.

@@ -92,13 +92,21 @@ void LevelEndBonus::PayOwedAtTearDown(GameContext& game) {
     }
     if (win < 0 || isShown)
         return;
-    const int32_t plain = game.levelEndCurrency().Value;
-    GameContextCurrencyExtensions::CollectCurrency(game, plain);
+    PayPlainForWin(game, game.levelEndCurrency().Value, game.hasCurrentLevel() ? game.currentLevel().Value : 0);
+}
+
+void LevelEndBonus::PayOwedAtStart(GameContext& game) {
+    if (const std::optional<LevelService::OwedCoins> owed = LevelService::CoinsOwed())
+        PayPlainForWin(game, owed->amount, owed->level);
+}
+
+void LevelEndBonus::PayPlainForWin(GameContext& game, int32_t plain, int32_t level) {
+    GameContextCurrencyExtensions::CollectCurrency(game, plain).AddCurrencyPaysWin(LevelService::WinSaveWithItsCoins());
     // Told as the bonus view of the popup that the win opens as a rule would have told it.
     const bool isTwoButtonPopup =
         LevelService::IsPlaying(LevelType::Normal) && Contexts::sharedInstance().config.level().DoubleCtaOnLevelEnd();
-    Report(game, plain, SaturatingAdd(game.currency().Value, plain),
-           isTwoButtonPopup ? TwoButtonDetailsPrefix : PlainDetailsPrefix);
+    Report(plain, SaturatingAdd(game.currency().Value, plain),
+           isTwoButtonPopup ? TwoButtonDetailsPrefix : PlainDetailsPrefix, level);
 }
 
 int64_t LevelEndBonus::WinOf(GameContext& game) {
@@ -166,17 +174,18 @@ void LevelEndBonus::ClosePayment() {
 
 void LevelEndBonus::Collect(int32_t amount, std::optional<Vector2> from) {
     GameContext& game = Contexts::sharedInstance().game;
-    if (from)
-        GameContextCurrencyExtensions::CollectCurrencyAt(game, *from, amount);
-    else
-        GameContextCurrencyExtensions::CollectCurrency(game, amount);
+    GameEntity pickup = from ? GameContextCurrencyExtensions::CollectCurrencyAt(game, *from, amount)
+                             : GameContextCurrencyExtensions::CollectCurrency(game, amount);
     // A view left from an earlier win, whose level has been counted since, pays only its coins.
     if (_win >= 0 && _win == WinOf(game))
-        LevelService::SaveWin();
+        pickup.AddCurrencyPaysWin(LevelService::WinSaveWithItsCoins());
 }
 
 void LevelEndBonus::Report(GameContext& game, int32_t plain, int32_t balance, const char* detailsPrefix) {
-    const int32_t level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
+    Report(plain, balance, detailsPrefix, game.hasCurrentLevel() ? game.currentLevel().Value : 0);
+}
+
+void LevelEndBonus::Report(int32_t plain, int32_t balance, const char* detailsPrefix, int32_t level) {
     TrackingService::Instance().TrackCurrencyReceived("level_end", plain, balance,
                                                       fmt::format("{}{}", detailsPrefix, level), "SoftCurrency");
 }

@@ -24,6 +24,9 @@ public:
     /// For a game torn down after a win, which stores the win: its coins are paid and reported as well, by the views
     /// set up for it, or plainly when no popup has shown them yet.
     static void PayOwedAtTearDown(GameContext& game);
+    /// For a start after a kill that came between a win's first save and the payment of its level's coins: pays and
+    /// reports them as a quit at that moment would have.
+    static void PayOwedAtStart(GameContext& game);
 
 protected:
     /// Brings the view's own parts into their first state. The amount and the texts are set already.
@@ -60,9 +63,13 @@ private:
     void Settle(int32_t paid);
     /// Leaves nothing more to pay, and no way to claim the video.
     void ClosePayment();
-    /// Pays `amount` for the win, which is saved with it: a kill leaves neither or both.
+    /// Pays `amount` for the win, which is saved in the pass that adds it to the balance: a kill leaves neither or
+    /// both.
     void Collect(int32_t amount, std::optional<Vector2> from = std::nullopt);
+    /// Pays and reports the plain coins of a win that no view has shown, naming the level `level` on the table.
+    static void PayPlainForWin(GameContext& game, int32_t plain, int32_t level);
     static void Report(GameContext& game, int32_t plain, int32_t balance, const char* detailsPrefix);
+    static void Report(int32_t plain, int32_t balance, const char* detailsPrefix, int32_t level);
     static int64_t WinOf(GameContext& game);
     int32_t MultipliedCurrency() const;
     /// Runs the label up from what it shows, so that it ends on what a claim paid.

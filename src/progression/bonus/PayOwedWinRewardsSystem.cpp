@@ -7,3 +7,7 @@ void PayOwedWinRewardsSystem::TearDown() {
     LevelEndBonus::PayOwedAtTearDown(_game);
     Challenges::PayOwedReward(_game);
 }
+
+void PayOwedLevelCoinsSystem::Initialize() {
+    LevelEndBonus::PayOwedAtStart(_game);
+}

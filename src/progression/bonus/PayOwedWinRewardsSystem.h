@@ -10,3 +10,11 @@ public:
     using System::System;
     void TearDown() override;
 };
+
+/// A start after a kill pays the level's coins that a win saved before them still owes. It must stand after the
+/// loading of the balance, which its report counts from, and of the level's settings, which choose the report's name.
+class PayOwedLevelCoinsSystem final : public System {
+public:
+    using System::System;
+    void Initialize() override;
+};

@@ -37,6 +37,8 @@ private:
             const int32_t amount = pickup.currencyAmount().Value;
             StartFlyingBurst(_contexts, pickup, FlyingParticleType::Currency, amount);
             balance += amount;
+            if (pickup.hasCurrencyPaysWin())
+                pickup.currencyPaysWin().Save();
             pickup.isDestroyed(true);
         }
         _game.ReplaceCurrency(Saturate(balance));
@@ -86,9 +88,10 @@ private:
 } // namespace
 
 CurrencyFeature::CurrencyFeature(Contexts& contexts) {
-    // The balance is saved in the pass that pays it, so that no frame's commit holds a win, a watched video or a
-    // price without the coins that came with it; and at tear-down, after the pickups that came during it. The total
-    // spent is counted and saved in the same pass as the balance that it comes from, whoever lowered it.
+    // The balance is saved in the pass that pays it, and a win with the pickup that pays its coins, so that no frame's
+    // commit holds a win, a watched video or a price without the coins that came with it; and at tear-down, after the
+    // pickups that came during it. The total spent is counted and saved in the same pass as the balance that it comes
+    // from, whoever lowered it.
     AddAll<InitializeFlyingCurrencySystem, CollectCurrencySystem, CurrencyUserDataSystem>(contexts);
     AddAll<TotalCurrencySpentSystem, TotalCurrencySpentUserDataSystem>(contexts);
 }

@@ -68,8 +68,8 @@ private:
         else
             PayCoins(chest);
         // With what the chest held, as with the keys of a video, so that a kill cannot leave either without the win
-        // that led here.
-        LevelService::SaveWin();
+        // that led here, nor that win without its level's coins, which are paid later.
+        LevelService::SaveWinBeforeItsCoins();
     }
 
     void PayIngredient(ChestButtonView& chest) {
@@ -123,7 +123,7 @@ private:
     void Reward() {
         AdServiceUiButtonExtension::ShowRewardedVideo(_rewardButton, openScope(), "unlock_keys", [this] {
             contexts().game.ReplaceKeys(MaxKeys);
-            LevelService::SaveWin();
+            LevelService::SaveWinBeforeItsCoins();
             HideContinueUi();
         });
     }

@@ -88,8 +88,9 @@ private:
         AdServiceUiButtonExtension::ShowRewardedVideo(_unlockButton, openScope(), "unlock_ingredient", [this] {
             if (IngredientService::GetNextIngredientId() >= 0)
                 IngredientService::UnlockIngredient();
-            // With the ingredient, so that a kill cannot leave it without the win that offered it.
-            LevelService::SaveWin();
+            // With the ingredient, so that a kill cannot leave it without the win that offered it, nor that win without
+            // its level's coins, which are paid later.
+            LevelService::SaveWinBeforeItsCoins();
             CreateGameAudio(contexts().audio, _unlockSound);
             ContinueToLevelComplete();
         });

@@ -4,6 +4,8 @@
 #include "game/skin/IngredientService.h"
 #include "harness/RewardTest.h"
 
+#include <filesystem>
+
 namespace {
 
 /// Every draw comes out the same.
@@ -79,15 +81,35 @@ TEST_F(KeyChestTest, ThreeKeysOpenThreeChestsOfWhichOneAtMostHoldsTheIngredient)
     EXPECT_EQ(Balance(), 3 * Coins);
 }
 
-// A chest is saved with the win whose keys opened it, so that a kill leaves no level to be won again for another key.
-TEST_F(KeyChestTest, AKillAfterAChestLeavesItWithItsWin) {
-    ReachChests(0.9f);
-    OpenChests(1, 1);
-    Kill();
-    Boot();
-    EXPECT_EQ(LevelService::CompletedLevels(), 3);
-    EXPECT_EQ(Balance(), Coins);
-    EXPECT_EQ(Keys(), 2);
+// What the chests or the keys' video paid is saved with the win whose keys opened them, and the level's own coins are
+// owed beside it, so that a kill leaves no level to be won again for another key, and no level unpaid. A quit pays
+// them as it goes, and leaves nothing owed.
+TEST_F(KeyChestTest, AKillOrAQuitAfterAChestOrTheKeysVideoLeavesThemWithTheWinAndItsCoins) {
+    const struct {
+        int chests;
+        bool video, kill;
+        int32_t keys;
+    } cases[] = {{1, false, true, 2}, {3, true, true, 3}, {1, false, false, 2}};
+    for (const auto& [chests, video, kill, keys] : cases) {
+        SCOPED_TRACE(fmt::format("{} chests, {}", chests, kill ? "killed" : "quit"));
+        ReachChests(0.9f);
+        OpenChests(1, chests);
+        if (video)
+            WatchVideo("rewardButton");
+        kill ? Kill() : Quit();
+        Boot();
+        EXPECT_EQ(LevelService::CompletedLevels(), 3);
+        EXPECT_EQ(Balance(), (chests + 1) * Coins);
+        EXPECT_EQ(Keys(), keys);
+        Kill();
+        Boot();
+        EXPECT_EQ(Balance(), (chests + 1) * Coins) << "paid once";
+        Tap("PlayButton");
+        WaitForBoard();
+        EXPECT_EQ(Send("board")["level"], 4);
+        Quit();
+        std::filesystem::remove_all(options.data);
+    }
 }
 
 TEST_F(KeyChestTest, VideosRefillTheKeysAndTheNinthChestHoldsTheIngredientWhateverTheDraw) {

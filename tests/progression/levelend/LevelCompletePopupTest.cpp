@@ -142,6 +142,20 @@ TEST_F(LevelCompletePopupTest, NoFrameSavesAWinOrAVideoWithoutItsCoins) {
     EXPECT_EQ(ReadSave().coins, Multiplied + Coins);
 }
 
+// A popup closed in some other way than by Continue, as the island's button closes it, pays its coins as it goes: in
+// the frame that saves the win, whatever frame a kill follows.
+TEST_F(LevelCompletePopupTest, NoFrameSavesAWinClosedWithoutContinueWithoutItsCoins) {
+    Win(4);
+    const int64_t level = ReadSave().levels;
+    Wait(1);
+    ModalService::Instance().CloseAllPopups();
+    for (int frame = 0; frame < 4; ++frame, RunFrames()) {
+        const Saved saved = ReadSave();
+        EXPECT_EQ(saved.coins, saved.levels > level ? Coins : 0) << "frame " << frame;
+    }
+    EXPECT_EQ(ReadSave().levels, level + 1);
+}
+
 TEST_F(LevelCompletePopupTest, AVideoThatEndsAfterThePopupHasClosedPaysNothingMore) {
     Win(4);
     Tap("bonusButton");

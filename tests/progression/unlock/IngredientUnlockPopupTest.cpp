@@ -27,15 +27,16 @@ TEST_F(IngredientUnlockPopupTest, OnlyAFinishedVideoUnlocksTheIngredientShown) {
     EXPECT_TRUE(game().GetEntityWithSkinId("Egg").isRecentlyUnlockedIngredient());
 }
 
-// The video's ingredient is saved with the win that offered it, so that a kill leaves no milestone to be played again
-// for the next ingredient.
-TEST_F(IngredientUnlockPopupTest, AKillAfterTheVideoLeavesTheIngredientWithItsWin) {
+// The video's ingredient is saved with the win that offered it, and the level's coins are owed beside it, so that a
+// kill leaves no milestone to be played again for the next ingredient, and no level unpaid.
+TEST_F(IngredientUnlockPopupTest, AKillAfterTheVideoLeavesTheIngredientWithItsWinAndItsCoins) {
     Win(5, "IngredientUnlockPopup");
     WatchVideo("unlockButton");
     WaitForModal(CompletePopup);
     Kill();
     Boot();
     EXPECT_EQ(Earned(), 1);
+    EXPECT_EQ(Balance(), Coins);
     Tap("PlayButton");
     WaitForBoard();
     EXPECT_EQ(Send("board")["level"], 6);
