@@ -12,7 +12,7 @@ public:
 };
 
 /// A start after a kill pays the level's coins that a win saved before them still owes. It must stand after the
-/// loading of the balance, which its report counts from, and of the level's settings, which choose the report's name.
+/// loading of the balance, which its report counts from; the level that the report names is saved with the mark.
 class PayOwedLevelCoinsSystem final : public System {
 public:
     using System::System;
